@@ -1,0 +1,61 @@
+#include "form2.h"
+
+#include "app/artwork.h"
+#include "app/vbcontrols.h"
+
+namespace tavrel {
+
+namespace {
+
+struct StorePicture {
+    int index; // the picture box is Picture<index>
+    const char *artwork;
+    QSize size;
+};
+
+const StorePicture storePictures[] = {
+    { 1, "button_vbnet", { 113, 57 } },
+    { 2, "button_vbnet_pressed", { 113, 57 } },
+    { 3, "button_namespaces", { 113, 57 } },
+    { 4, "button_namespaces_pressed", { 113, 57 } },
+    { 7, "button_reading", { 113, 57 } },
+    { 8, "button_reading_pressed", { 113, 57 } },
+    { 9, "button_free", { 113, 57 } },
+    { 10, "button_free_pressed", { 113, 57 } },
+    { 11, "button_exam", { 113, 57 } },
+    { 12, "button_exam_pressed", { 113, 57 } },
+    { 13, "search_record", { 99, 23 } },
+    { 14, "search_record_pressed", { 99, 23 } },
+    { 15, "search_title", { 99, 23 } },
+    { 16, "search_title_pressed", { 99, 23 } },
+    { 17, "sprite_button", { 43, 43 } },
+    { 18, "sprite_button_pressed", { 43, 43 } },
+    { 19, "splash", { 400, 289 } },
+};
+
+} // namespace
+
+Form2::Form2(TavrelApp &app)
+    : VbForm(app, QStringLiteral("Form2"), QString(), 6000, 4500, Border::FixedDialog)
+{
+    for (const StorePicture &entry : storePictures) {
+        auto *holder = new PictureBox(this);
+        holder->setObjectName(QStringLiteral("Picture%1").arg(entry.index));
+        holder->resize(entry.size);
+        holder->setPicture(artwork(QString::fromLatin1(entry.artwork), entry.size));
+    }
+}
+
+PictureBox *Form2::box(int index) const
+{
+    return findChild<PictureBox *>(QStringLiteral("Picture%1").arg(index),
+                                   Qt::FindDirectChildrenOnly);
+}
+
+QPixmap Form2::picture(int index) const
+{
+    const PictureBox *holder = box(index);
+    return holder ? holder->picture() : QPixmap();
+}
+
+} // namespace tavrel

@@ -1,0 +1,68 @@
+#include "platform.h"
+
+#include <QWidget>
+#include <cmath>
+
+namespace tavrel {
+
+int twipsToPixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / double(twipsPerPixel)));
+}
+
+int pixelsToTwips(int pixels) { return pixels * twipsPerPixel; }
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
+}
+
+QColor vbColor(quint32 bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+QFont songFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void installFontSubstitutions()
+{
+    const QStringList faces = { QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
+                                QStringLiteral("WenQuanYi Zen Hei Mono"),
+                                QStringLiteral("WenQuanYi Zen Hei") };
+    for (const char16_t *name : { u"宋体", u"新宋体", u"SimSun", u"NSimSun" })
+        QFont::insertSubstitutions(QString::fromUtf16(name), faces);
+}
+
+bool SetWindowPos(QWidget *window, int insertAfter, int x, int y, int cx, int cy, unsigned flags)
+{
+    if (!window)
+        return false;
+    const bool wasVisible = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, insertAfter == HWND_TOPMOST);
+    window->setWindowFlag(Qt::WindowStaysOnBottomHint, insertAfter == HWND_BOTTOM);
+    if (!(flags & SWP_NOMOVE))
+        window->move(x, y);
+    if (!(flags & SWP_NOSIZE))
+        window->resize(cx, cy);
+    if (wasVisible)
+        window->show(); // changing the flags hides a visible window
+    return true;
+}
+
+void setLeftTop(QWidget *window, int leftTwips, int topTwips)
+{
+    window->move(twipsToPixels(leftTwips), twipsToPixels(topTwips));
+}
+
+void setTopTwips(QWidget *window, int top) { window->move(window->x(), twipsToPixels(top)); }
+
+int topTwips(const QWidget *window) { return pixelsToTwips(window->y()); }
+
+} // namespace tavrel

@@ -1,0 +1,70 @@
+#include "start.h"
+
+#include "app/form2.h"
+#include "app/platform.h"
+#include "app/tavrelapp.h"
+#include "app/vbcontrols.h"
+#include "practice/form1.h"
+
+#include <QMouseEvent>
+
+namespace tavrel {
+
+start::start(TavrelApp &app)
+    : VbForm(app, QStringLiteral("start"), QString(), 6015, 4290, Border::None)
+    , Label1(new VbLabel(this))
+    , Timer1(new VbTimer(this))
+{
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setCaption(QStringLiteral("正启动"));
+    Label1->setColors(vbColor(0x00FF0000));
+    placeTwips(Label1, 5160, 1920, 615, 255);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &start::Timer1_Timer);
+}
+
+void start::Form_Load()
+{
+    setBackgroundPicture(app().form2()->picture(19));
+    splashTicks = 1;
+    setLeftTop(this, 3000, 2000);
+    Timer1->setIntervalMs(1000);
+    Timer1->setEnabled(true);
+    app().form1(); // created hidden: its start-up runs to the end before the splash shows
+}
+
+void start::Timer1_Timer()
+{
+    splashTicks += 1;
+    if (splashTicks == 7)
+        handOver();
+}
+
+void start::Form_Click()
+{
+    Timer1->setEnabled(false);
+    handOver();
+}
+
+void start::Form_DblClick() { Form_Click(); }
+
+void start::handOver()
+{
+    TavrelApp &program = app();
+    program.closeWindow(this);
+    program.form1()->show();
+}
+
+void start::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Form_Click();
+}
+
+void start::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        Form_DblClick();
+}
+
+} // namespace tavrel

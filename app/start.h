@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/vbform.h"
+
+namespace tavrel {
+
+class VbLabel;
+class VbTimer;
+
+// The splash: builds the main window while it is shown and hands over to it at its sixth
+// tick, or at once on a click.
+class start : public VbForm {
+    Q_OBJECT
+public:
+    explicit start(TavrelApp &app);
+
+    qint32 splashTicks = 0;
+
+public slots:
+    void Form_Load();
+    void Timer1_Timer();
+    void Form_Click();
+    void Form_DblClick();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void handOver();
+
+    VbLabel *const Label1;
+    VbTimer *const Timer1;
+};
+
+} // namespace tavrel

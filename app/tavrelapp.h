@@ -1,0 +1,83 @@
+#pragma once
+
+#include "exam/gamevariables.h"
+#include "reading/readingvariables.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+// The program and its windows.
+//
+//   start ──creates──> Form1 (practice; builds the title lists, which creates game hidden)
+//     │ sixth tick or a click: closes itself, shows Form1
+//   Form1 ──"记忆考场"──> game (exam) ──uses──> inf (topmost title pop-up)
+//         ──"快速阅读"──> Form5 (reading, search) ──"阅读精灵"──> Form6 (topmost strip)
+//   Form2 holds the button pictures and is never shown.
+//
+// Each window exists at most once. Asking for it here creates it when it does not exist
+// (controls from their design values, then its Form_Load) without showing it. Closing a
+// window runs its Form_Unload and destroys it; its window-level variables stay here.
+// Only Form1's exit button and close box end the program, without any closing handler.
+namespace tavrel {
+
+class start;
+class Form1;
+class Form2;
+class game;
+class inf;
+class Form5;
+class Form6;
+
+class TavrelApp : public QObject {
+    Q_OBJECT
+public:
+    TavrelApp();
+    ~TavrelApp() override;
+
+    // Creates the splash (its Form_Load builds the main window) and shows it.
+    void startUp();
+
+    start *existingStart() const; // the splash; null once it has closed
+    Form1 *form1();
+    Form2 *form2();
+    game *gameWindow();
+    inf *infWindow();
+    Form5 *form5();
+    Form6 *form6();
+
+    // The window if it exists, without creating it.
+    game *existingGame() const;
+    inf *existingInf() const;
+    Form5 *existingForm5() const;
+    Form6 *existingForm6() const;
+
+    // Closes a window: its Form_Unload runs (unless the program is ending), then it is
+    // destroyed; the next use creates it anew.
+    void closeWindow(QWidget *window);
+    // Called by a window closed from outside (close box) after its Form_Unload ran.
+    void forget(QWidget *window);
+
+    void endProgram();
+    bool isEnding() const { return m_ending; }
+
+    GameVariables gameVariables;
+    Form5Variables form5Variables;
+    Module1 module1;
+
+signals:
+    void programEnded();
+
+private:
+    QPointer<start> m_start;
+    QPointer<Form1> m_form1;
+    QPointer<Form2> m_form2;
+    QPointer<game> m_game;
+    QPointer<inf> m_inf;
+    QPointer<Form5> m_form5;
+    QPointer<Form6> m_form6;
+    bool m_ending = false;
+};
+
+} // namespace tavrel

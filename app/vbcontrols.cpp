@@ -1,0 +1,371 @@
+#include "vbcontrols.h"
+
+#include "platform.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextCursor>
+
+namespace tavrel {
+
+namespace {
+
+QString displayText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+// --- VbLabel ---------------------------------------------------------------------------------
+
+VbLabel::VbLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void VbLabel::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    setText(displayText(caption));
+}
+
+void VbLabel::setColors(const QColor &fore, const QColor &back) { setForeBack(this, fore, back); }
+
+void VbLabel::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept(); // a label keeps its clicks: the window below does not see them
+}
+
+void VbLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    event->accept();
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit click();
+}
+
+void VbLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        emit dblClick();
+}
+
+void VbLabel::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMove();
+    QLabel::mouseMoveEvent(event);
+}
+
+// --- VbTextBox -------------------------------------------------------------------------------
+
+VbTextBox::VbTextBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setMouseTracking(true);
+}
+
+bool VbTextBox::event(QEvent *event)
+{
+    // Seen here, before QWidget::event turns Tab into a focus change and before the
+    // line edit inserts the character.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        if (!text.isEmpty())
+            emit keyPress(text.at(0).unicode());
+    } else if (event->type() == QEvent::KeyRelease) {
+        const bool handled = QLineEdit::event(event);
+        emit keyUp(static_cast<QKeyEvent *>(event)->key());
+        return handled;
+    }
+    return QLineEdit::event(event);
+}
+
+void VbTextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString commit = event->commitString();
+    if (commit.isEmpty() || event->replacementLength() != 0) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // Each committed character counts as one key press, seen with the text as it stood before.
+    for (int i = 0; i < commit.size(); ++i) {
+        const bool pair = commit.at(i).isHighSurrogate() && i + 1 < commit.size();
+        const QString one = commit.mid(i, pair ? 2 : 1);
+        emit keyPress(commit.at(i).unicode());
+        QInputMethodEvent single(i + one.size() == commit.size() ? event->preeditString() : QString(),
+                                 {});
+        single.setCommitString(one);
+        QLineEdit::inputMethodEvent(&single);
+        if (pair)
+            ++i;
+    }
+    emit keyUp(0);
+}
+
+void VbTextBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    emit dblClick();
+}
+
+void VbTextBox::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMove();
+    QLineEdit::mouseMoveEvent(event);
+}
+
+// --- VbTextArea ------------------------------------------------------------------------------
+
+VbTextArea::VbTextArea(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    setScrollBars(false);
+    setTabChangesFocus(true);
+}
+
+QString VbTextArea::text() const
+{
+    QString text = toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+void VbTextArea::setText(const QString &text)
+{
+    m_lastWasCr = text.endsWith(QLatin1Char('\r'));
+    setPlainText(displayText(text));
+}
+
+void VbTextArea::setScrollBars(bool vertical)
+{
+    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void VbTextArea::appendText(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    // CR LF, lone CR and lone LF each make one line break, also when CR and LF come apart.
+    QString shown;
+    shown.reserve(text.size());
+    for (QChar c : text) {
+        if (c == u'\r')
+            shown += QLatin1Char('\n');
+        else if (c != u'\n' || !m_lastWasCr)
+            shown += c;
+        m_lastWasCr = c == u'\r';
+    }
+    if (shown.isEmpty())
+        return;
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(shown);
+}
+
+void VbTextArea::moveCaretToEnd()
+{
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::End);
+    setTextCursor(cursor);
+}
+
+void VbTextArea::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    emit dblClick();
+}
+
+void VbTextArea::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMove();
+    QPlainTextEdit::mouseMoveEvent(event);
+}
+
+// --- VbShape ---------------------------------------------------------------------------------
+
+VbShape::VbShape(Kind kind, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void VbShape::setFillColor(const QColor &color)
+{
+    if (m_fill != color) {
+        m_fill = color;
+        update();
+    }
+}
+
+void VbShape::setBorderColor(const QColor &color)
+{
+    m_border = color;
+    update();
+}
+
+void VbShape::setFilled(bool filled)
+{
+    m_filled = filled;
+    update();
+}
+
+void VbShape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_border, 1));
+    painter.setBrush(m_filled ? QBrush(m_fill) : QBrush(Qt::NoBrush));
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (m_kind == Kind::Circle) {
+        const qreal d = qMin(box.width(), box.height());
+        painter.drawEllipse(QRectF(box.center().x() - d / 2, box.center().y() - d / 2, d, d));
+    } else {
+        painter.drawRect(box);
+    }
+}
+
+// --- PictureBox ------------------------------------------------------------------------------
+
+PictureBox::PictureBox(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void PictureBox::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void PictureBox::setMouseIcon(const QCursor &cursor)
+{
+    m_mousePointer = 99;
+    setCursor(cursor);
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (!m_picture.isNull()) {
+        painter.drawPixmap(rect(), m_picture);
+        return;
+    }
+    // Until a picture is assigned: a plain dark rounded button with its caption.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x34, 0x3d, 0x4f));
+    painter.setPen(QColor(0x8a, 0x96, 0xab));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
+    painter.setPen(Qt::white);
+    painter.drawText(rect(), Qt::AlignCenter, m_captionHint);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    m_pressedButtons |= event->button();
+    emit mouseDown(event->button(), event->modifiers(), event->position().toPoint().x(),
+                   event->position().toPoint().y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool wasLeftPressed = (m_pressedButtons & Qt::LeftButton) && event->button() == Qt::LeftButton;
+    m_pressedButtons &= ~event->button();
+    emit mouseUp(event->button(), event->modifiers(), event->position().toPoint().x(),
+                 event->position().toPoint().y());
+    if (wasLeftPressed && rect().contains(event->position().toPoint()))
+        emit click();
+}
+
+// --- VbComboBox ------------------------------------------------------------------------------
+
+VbComboBox::VbComboBox(QWidget *parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(20);
+    connect(this, &QComboBox::activated, this, &VbComboBox::click);
+}
+
+void VbComboBox::clearAll()
+{
+    clear();
+    setEditText(QString());
+}
+
+// --- VbTimer ---------------------------------------------------------------------------------
+
+VbTimer::VbTimer(QObject *parent)
+    : QTimer(parent)
+{
+    setTimerType(Qt::PreciseTimer);
+    setInterval(0);
+}
+
+void VbTimer::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    apply();
+}
+
+void VbTimer::setIntervalMs(int ms)
+{
+    setInterval(ms);
+    apply();
+}
+
+void VbTimer::apply()
+{
+    // A Qt timer with interval 0 would fire continuously; here 0 means no ticks.
+    if (m_enabled && interval() > 0)
+        start();
+    else
+        stop();
+}
+
+// --- helpers ---------------------------------------------------------------------------------
+
+void placeTwips(QWidget *control, int left, int top, int width, int height)
+{
+    control->setGeometry(twipsRect(left, top, width, height));
+}
+
+void placeTwips(QWidget *control, int left, int top)
+{
+    control->move(twipsToPixels(left), twipsToPixels(top));
+}
+
+void setForeBack(QWidget *control, const QColor &fore, const QColor &back)
+{
+    QPalette palette = control->palette();
+    if (fore.isValid()) {
+        palette.setColor(QPalette::WindowText, fore);
+        palette.setColor(QPalette::Text, fore);
+        palette.setColor(QPalette::ButtonText, fore);
+    }
+    if (back.isValid()) {
+        palette.setColor(QPalette::Window, back);
+        palette.setColor(QPalette::Base, back);
+        palette.setColor(QPalette::Button, back);
+        control->setAutoFillBackground(true);
+    }
+    control->setPalette(palette);
+}
+
+} // namespace tavrel

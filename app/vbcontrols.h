@@ -1,0 +1,182 @@
+#pragma once
+
+#include "reading/readingstep.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWidget>
+
+// The control kinds the windows are built from. Each keeps its caption or text exactly as set
+// (line breaks included) and reports the events the windows' handlers are named after.
+namespace tavrel {
+
+// A label: plain text only, so that code such as "<b>" is never read as markup.
+class VbLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+public:
+    explicit VbLabel(QWidget *parent = nullptr);
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    void setColors(const QColor &fore, const QColor &back = QColor()); // invalid back: transparent
+
+signals:
+    void click();
+    void dblClick();
+    void mouseMove();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    QString m_caption;
+    bool m_pressed = false;
+};
+
+// A single-line text box. keyPress comes for every character key before the character is
+// inserted (13 Enter, 8 Backspace), also once per character committed by an input method;
+// keyUp comes after every key release. Neither changes the key.
+class VbTextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit VbTextBox(QWidget *parent = nullptr);
+
+signals:
+    void keyPress(int keyAscii);
+    void keyUp(int keyCode);
+    void dblClick();
+    void mouseMove();
+
+protected:
+    bool event(QEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+};
+
+// A multi-line text box. Its text keeps CR LF line breaks; appending goes to the end of the
+// document without rewriting what is there, so a reader's tick costs the same at any length.
+class VbTextArea : public QPlainTextEdit, public TextSink {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+public:
+    explicit VbTextArea(QWidget *parent = nullptr);
+    QString text() const;
+    void setText(const QString &text);
+    void setScrollBars(bool vertical);
+
+    void appendText(const QString &text) override;
+    void clearText() override { setText(QString()); }
+    void moveCaretToEnd() override;
+
+signals:
+    void dblClick();
+    void mouseMove();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    bool m_lastWasCr = false;
+};
+
+// Circle or rectangle with a fill colour, moved by Left and Top.
+class VbShape : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QColor fillColor READ fillColor WRITE setFillColor)
+    Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
+public:
+    enum class Kind { Rectangle, Circle };
+    VbShape(Kind kind, QWidget *parent = nullptr);
+    QColor fillColor() const { return m_fill; }
+    void setFillColor(const QColor &color);
+    QColor borderColor() const { return m_border; }
+    void setBorderColor(const QColor &color);
+    void setFilled(bool filled);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Kind m_kind;
+    QColor m_fill = Qt::white;
+    QColor m_border = Qt::black;
+    bool m_filled = false;
+};
+
+// A picture box used as a button: it shows its picture and reports mouse-down, mouse-up and
+// the click that follows a release over it.
+class PictureBox : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
+    Q_PROPERTY(int mousePointer READ mousePointer)
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+    QPixmap picture() const { return m_picture; }
+    void setPicture(const QPixmap &picture);
+    void setCaptionHint(const QString &caption) { m_captionHint = caption; }
+    int mousePointer() const { return m_mousePointer; }
+    void setMouseIcon(const QCursor &cursor); // pointer 99: the custom picture
+
+signals:
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void click();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap m_picture;
+    QString m_captionHint;
+    int m_mousePointer = 0;
+    Qt::MouseButtons m_pressedButtons;
+};
+
+// An editable combo box whose text can be set apart from its items.
+class VbComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit VbComboBox(QWidget *parent = nullptr);
+    QString text() const { return currentText(); }
+    void setText(const QString &text) { setEditText(text); }
+    void clearAll(); // items and text
+
+signals:
+    void click();
+};
+
+// A timer whose interval 0 means no ticks. It runs while enabled with an interval above 0.
+class VbTimer : public QTimer {
+    Q_OBJECT
+    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled)
+public:
+    explicit VbTimer(QObject *parent = nullptr);
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    void setIntervalMs(int ms);
+
+private:
+    void apply();
+    bool m_enabled = false;
+};
+
+// Geometry and look helpers for building controls from their design values.
+void placeTwips(QWidget *control, int left, int top, int width, int height);
+void placeTwips(QWidget *control, int left, int top); // keeps the size
+void setForeBack(QWidget *control, const QColor &fore, const QColor &back = QColor());
+
+} // namespace tavrel

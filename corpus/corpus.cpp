@@ -1,0 +1,42 @@
+#include "corpus.h"
+
+#include "corpustable.h"
+
+namespace tavrel::corpus {
+
+static_assert(corpustable::firstLine == firstLine);
+static_assert(corpustable::firstLine + corpustable::lineCount - 1 == endMarkerLine);
+
+QString loadCorpusLine(int n)
+{
+    Q_ASSERT_X(isLineNumber(n), "loadCorpusLine", "line number outside 101..5151");
+    if (!isLineNumber(n))
+        return QString();
+    const corpustable::RawLine &line = corpustable::lines[n - firstLine];
+    return QString::fromRawData(reinterpret_cast<const QChar *>(line.text), line.length);
+}
+
+bool isTitleLine(const QString &text)
+{
+    return !text.isEmpty() && text.at(0) >= QLatin1Char('1') && text.at(0) <= QLatin1Char('9');
+}
+
+int titleLookup(const QString &text)
+{
+    int found = 0;
+    for (int n = firstLine; n <= lastLine; ++n) {
+        if (loadCorpusLine(n) == text)
+            found = n;
+    }
+    return found;
+}
+
+int entryLength(int titleLine)
+{
+    int count = 0;
+    for (int n = titleLine + 1; n <= endMarkerLine && !isTitleLine(loadCorpusLine(n)); ++n)
+        ++count;
+    return count;
+}
+
+} // namespace tavrel::corpus

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "reading/readingstep.h"
+
+namespace tavrel {
+
+// The fast-reading window's window-level variables; they outlive the window.
+struct Form5Variables {
+    ReadingPosition readingPosition;
+    int readingInterval = 0; // ms: 1000, 100 or 1
+};
+
+// Program-wide module: the reading sprite's place in the corpus.
+struct Module1 {
+    ReadingPosition spritePosition;
+};
+
+} // namespace tavrel
