@@ -2,12 +2,26 @@
 
 #include "corpus.h"
 
-namespace tavrel {
+namespace tavrel
+{
 
-namespace {
+namespace
+{
 const QString lineBreak = QStringLiteral("\r\n");
 const QString separator = QStringLiteral("--------------------");
 } // namespace
+
+QStringList searchMessages(const QString &needle)
+{
+    QStringList messages;
+    if (needle.isEmpty())
+        messages.append(
+            QStringLiteral("搜索栏内无内容！") + lineBreak + QStringLiteral("请输入搜索内容！"));
+    if (needle.size() < shortestSearchText)
+        messages.append(QStringLiteral("您输入的字符数量太少，容易影响精确地搜索！") + lineBreak
+            + QStringLiteral("请重新输入！字符数量请大于３个。"));
+    return messages;
+}
 
 QString searchByRecord(const QString &needle)
 {
@@ -28,8 +42,13 @@ QString searchByTitle(const QString &needle)
         if (!corpus::isTitleLine(line) || !line.contains(needle))
             continue;
         result += line + lineBreak;
-        for (int k = n + 1; !corpus::isTitleLine(corpus::loadCorpusLine(k)); ++k)
-            result += corpus::loadCorpusLine(k) + lineBreak;
+        // The end marker is a title line, so the last entry stops there.
+        for (int k = n + 1;; ++k) {
+            const QString next = corpus::loadCorpusLine(k);
+            if (corpus::isTitleLine(next))
+                break;
+            result += next + lineBreak;
+        }
     }
     return result;
 }

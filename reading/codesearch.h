@@ -1,9 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Searching lines 101..5150 for a piece of text (exact, case-sensitive, spaces count).
-namespace tavrel {
+namespace tavrel
+{
+
+constexpr int shortestSearchText = 4; // UTF-16 units; shorter texts are refused
+
+// The messages a search text brings before the search: two for an empty text, one for a
+// text of 1 to 3 units, none when the search runs.
+QStringList searchMessages(const QString &needle);
 
 // Every code line holding `needle`, each followed by a line break, 20 hyphens and a line break.
 QString searchByRecord(const QString &needle);

@@ -1,12 +1,344 @@
 #include "form5.h"
 
-namespace tavrel {
+#include "app/artwork.h"
+#include "app/form2.h"
+#include "app/platform.h"
+#include "app/tavrelapp.h"
+#include "app/vbcontrols.h"
+#include "corpus/corpus.h"
+#include "practice/form1.h"
+#include "reading/form6.h"
 
-Form5::Form5(TavrelApp &app)
-    : VbForm(app, QStringLiteral("Form5"), QStringLiteral("快速阅读"), 11880, 8595, Border::FixedDialog)
+#include <QCheckBox>
+#include <QEvent>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace tavrel
 {
+
+namespace
+{
+
+struct LabelDesign {
+    VbLabel *const Form5::*label;
+    const char *name;
+    const char16_t *caption;
+    int left, top, width, height; // twips
+};
+
+const LabelDesign labelDesigns[] = {
+    { &Form5::Label1, "Label1", u" 请选择并双击列表内容", 2640, 5640, 8880, 180 },
+    { &Form5::Label3, "Label3", u"阅读起始行", 5040, 5640, 900, 180 },
+    { &Form5::Label2, "Label2", u"搜索条件：", 6960, 430, 975, 255 },
+    { &Form5::Label4, "Label4", u"方式：", 6980, 765, 615, 255 },
+    { &Form5::Label5, "Label5", u"Tavrel打字员 · 读代码，练打字", 0, 8450, 11895, 255 },
+};
+
+struct SpeedDesign {
+    QRadioButton *const Form5::*option;
+    const char *name;
+    const char16_t *caption;
+    int top; // twips; all at Left 320, 1815 x 255
+};
+
+const SpeedDesign speedDesigns[] = {
+    { &Form5::Option1, "Option1", u"慢速自动阅读设置", 5760 },
+    { &Form5::Option2, "Option2", u"中速自动阅读设置", 6000 },
+    { &Form5::Option3, "Option3", u"快速自动阅读设置", 6240 },
+};
+
+// The three small buttons show store pictures: `normal`, and `normal + 1` while pressed.
+struct StoreButtonDesign {
+    PictureBox *const Form5::*button;
+    const char *name;
+    const char16_t *caption;
+    int normal;
+    int left, top, width, height; // twips
+    const char16_t *tooltip;
+};
+
+const StoreButtonDesign storeButtonDesigns[] = {
+    { &Form5::Picture2, "Picture2", u"按记录搜索", 13, 7560, 680, 1485, 345,
+        u"查找符合条件的语句例程" },
+    { &Form5::Picture3, "Picture3", u"按标题搜索", 15, 9090, 680, 1485, 345, nullptr },
+    { &Form5::Picture4, "Picture4", u"阅读精灵", 17, 10800, 380, 645, 645, nullptr },
+};
+
+struct FontChoice {
+    const char16_t *item;
+    int points;
+};
+
+const FontChoice fontChoices[] = {
+    { u"小号字体设置", 9 },
+    { u"中号字体设置", 18 },
+    { u"大号字体设置", 28 },
+};
+
+constexpr double controlPoints = 9; // the controls' face: 宋体 9 points
+constexpr double readingPoints = 12; // the two reading boxes until a size is chosen
+
+QString text(const char16_t *literal)
+{
+    return literal ? QString::fromUtf16(literal) : QString();
 }
 
-void Form5::Form_Load() {}
+} // namespace
+
+Form5::Form5(TavrelApp &app)
+    : VbForm(
+        app, QStringLiteral("Form5"), QStringLiteral("快速阅读"), 11880, 8595, Border::FixedDialog)
+    , Text1(new VbTextArea(this))
+    , Text2(new VbTextArea(this))
+    , Label1(new VbLabel(this))
+    , List1(new QListWidget(this))
+    , Label3(new VbLabel(this))
+    , Text4(new VbTextBox(this))
+    , Check1(new QCheckBox(this))
+    , Option1(new QRadioButton(this))
+    , Option2(new QRadioButton(this))
+    , Option3(new QRadioButton(this))
+    , Combo1(new VbComboBox(this))
+    , Picture1(new PictureBox(this))
+    , Label2(new VbLabel(this))
+    , Text3(new VbTextBox(this))
+    , Label4(new VbLabel(this))
+    , Picture2(new PictureBox(this))
+    , Picture3(new PictureBox(this))
+    , Picture4(new PictureBox(this))
+    , Label5(new VbLabel(this))
+    , Timer1(new VbTimer(this))
+    , readingPosition(app.form5Variables.readingPosition)
+    , readingInterval(app.form5Variables.readingInterval)
+{
+    setWindowIcon(applicationIcon());
+    setBackgroundPicture(artwork(QStringLiteral("background_form5"), { 800, 560 }));
+    createControls();
+    createConnections();
+}
+
+void Form5::createControls()
+{
+    setFont(songFont(controlPoints));
+
+    const struct {
+        VbTextArea *box;
+        const char *name;
+        const char16_t *tooltip;
+        int top, height;
+        int line;
+    } boxes[] = { { Text1, "Text1", u"标题", 1340, 1080, 101 },
+        { Text2, "Text2", u"内容", 2400, 3135, 102 } };
+    for (const auto &design : boxes) {
+        design.box->setObjectName(QLatin1String(design.name));
+        design.box->setScrollBars(true);
+        design.box->setToolTip(text(design.tooltip));
+        design.box->setFont(songFont(readingPoints));
+        design.box->setText(corpus::loadCorpusLine(design.line));
+        placeTwips(design.box, 2640, design.top, 8880, design.height);
+    }
+
+    for (const LabelDesign &design : labelDesigns) {
+        VbLabel *label = this->*design.label;
+        label->setObjectName(QLatin1String(design.name));
+        label->setCaption(text(design.caption));
+        placeTwips(label, design.left, design.top, design.width, design.height);
+    }
+    Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label5->setColors(vbColor(0x00707070));
+
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setSortingEnabled(false);
+    placeTwips(List1, 2640, 5840, 8895, 2040);
+
+    Text4->setObjectName(QStringLiteral("Text4"));
+    Text4->setText(QStringLiteral("101"));
+    placeTwips(Text4, 6120, 5600, 855, 270);
+
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setText(QStringLiteral("自动阅读"));
+    placeTwips(Check1, 7080, 5640, 1095, 200);
+
+    for (const SpeedDesign &design : speedDesigns) {
+        QRadioButton *option = this->*design.option;
+        option->setObjectName(QLatin1String(design.name));
+        option->setText(text(design.caption));
+        placeTwips(option, 320, design.top, 1815, 255);
+    }
+    Option2->setChecked(true);
+
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setText(QStringLiteral("字体大小选择"));
+    placeTwips(Combo1, 260, 6480, 1935, 300);
+
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setCaptionHint(QStringLiteral("退出"));
+    Picture1->setPicture(artwork(QStringLiteral("button_exit"), { 113, 57 }));
+    placeTwips(Picture1, 360, 6840, 1695, 855);
+
+    Text3->setObjectName(QStringLiteral("Text3"));
+    placeTwips(Text3, 7920, 380, 2655, 270);
+
+    for (const StoreButtonDesign &design : storeButtonDesigns) {
+        PictureBox *button = this->*design.button;
+        button->setObjectName(QLatin1String(design.name));
+        button->setCaptionHint(text(design.caption));
+        button->setToolTip(text(design.tooltip));
+        showStorePicture(button, design.normal);
+        placeTwips(button, design.left, design.top, design.width, design.height);
+    }
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setIntervalMs(0);
+    Timer1->setEnabled(true);
+}
+
+void Form5::createConnections()
+{
+    connect(Check1, &QCheckBox::toggled, this, &Form5::Check1_Click);
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Option1_Click();
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Option2_Click();
+    });
+    connect(Option3, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Option3_Click();
+    });
+    connect(Combo1, &VbComboBox::click, this, &Form5::Combo1_Click);
+
+    // A click runs List1_Click once: on the selection it makes, or on the item already selected.
+    List1->viewport()->installEventFilter(this);
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        m_listSelectionChanged = true;
+        List1_Click();
+    });
+    connect(List1, &QListWidget::itemClicked, this, [this] {
+        if (!m_listSelectionChanged)
+            List1_Click();
+        m_listSelectionChanged = false;
+    });
+
+    connect(Timer1, &QTimer::timeout, this, &Form5::Timer1_Timer);
+
+    connect(Picture1, &PictureBox::click, this, &Form5::Picture1_Click);
+    connect(Picture2, &PictureBox::click, this, &Form5::Picture2_Click);
+    connect(Picture3, &PictureBox::click, this, &Form5::Picture3_Click);
+    connect(Picture4, &PictureBox::click, this, &Form5::Picture4_Click);
+    connect(Picture2, &PictureBox::mouseDown, this, &Form5::Picture2_MouseDown);
+    connect(Picture2, &PictureBox::mouseUp, this, &Form5::Picture2_MouseUp);
+    connect(Picture3, &PictureBox::mouseDown, this, &Form5::Picture3_MouseDown);
+    connect(Picture3, &PictureBox::mouseUp, this, &Form5::Picture3_MouseUp);
+    connect(Picture4, &PictureBox::mouseDown, this, &Form5::Picture4_MouseDown);
+    connect(Picture4, &PictureBox::mouseUp, this, &Form5::Picture4_MouseUp);
+}
+
+bool Form5::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_listSelectionChanged = false;
+    return VbForm::eventFilter(watched, event);
+}
+
+void Form5::Form_Load()
+{
+    Picture1->setMouseIcon(handCursor(app().form1()->Image1->picture()));
+
+    List1->clear();
+    Text1->setText(corpus::loadCorpusLine(101));
+    Text2->setText(corpus::loadCorpusLine(102));
+    for (int n = corpus::firstLine; n <= corpus::lastLine; ++n) {
+        const QString line = corpus::loadCorpusLine(n);
+        if (corpus::isTitleLine(line))
+            List1->addItem(line);
+    }
+    Text1->setText(corpus::loadCorpusLine(101));
+
+    readingInterval = 100;
+
+    // Items first: adding to an empty combo box would put the first item into its text.
+    for (const FontChoice &choice : fontChoices)
+        Combo1->addItem(text(choice.item));
+    Combo1->setText(QStringLiteral("字体大小选择"));
+}
+
+void Form5::Combo1_Click()
+{
+    for (const FontChoice &choice : fontChoices) {
+        if (Combo1->text() != text(choice.item))
+            continue;
+        for (VbTextArea *box : { Text1, Text2 }) {
+            QFont font = box->font();
+            font.setPointSize(choice.points);
+            box->setFont(font);
+        }
+    }
+}
+
+// --- navigation ------------------------------------------------------------------------------
+
+void Form5::Picture1_Click()
+{
+    app().closeWindow(this);
+}
+
+void Form5::unloadHandler()
+{
+    Form_Unload();
+}
+
+void Form5::Form_Unload()
+{
+    Timer1->setEnabled(false); // reading ends with the window
+    app().form1()->show();
+}
+
+void Form5::Picture4_Click()
+{
+    app().form6()->show();
+    Timer1->setEnabled(false);
+    hide();
+}
+
+// --- picture buttons: the pressed picture while a mouse button is held -----------------------
+
+void Form5::showStorePicture(PictureBox *button, int storeIndex)
+{
+    button->setPicture(app().form2()->picture(storeIndex));
+}
+
+void Form5::Picture2_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    showStorePicture(Picture2, 14);
+}
+
+void Form5::Picture2_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    showStorePicture(Picture2, 13);
+}
+
+void Form5::Picture3_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    showStorePicture(Picture3, 16);
+}
+
+void Form5::Picture3_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    showStorePicture(Picture3, 15);
+}
+
+void Form5::Picture4_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    showStorePicture(Picture4, 18);
+}
+
+void Form5::Picture4_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    showStorePicture(Picture4, 17);
+}
 
 } // namespace tavrel

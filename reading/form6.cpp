@@ -1,12 +1,221 @@
 #include "form6.h"
 
-namespace tavrel {
+#include "app/artwork.h"
+#include "app/platform.h"
+#include "app/tavrelapp.h"
+#include "app/vbcontrols.h"
+#include "core/vbnumber.h"
+#include "corpus/corpus.h"
+#include "reading/form5.h"
 
-Form6::Form6(TavrelApp &app)
-    : VbForm(app, QStringLiteral("Form6"), QStringLiteral(""), 12000, 1230, Border::None)
+namespace tavrel
 {
+
+namespace
+{
+
+struct LabelButtonDesign {
+    VbLabel *const Form6::*label;
+    const char *name;
+    const char16_t *caption;
+    const char16_t *tooltip;
+    int left, top, width, height; // twips
+    bool enabled; // at opening, which is the reading state
+};
+
+const LabelButtonDesign labelButtonDesigns[] = {
+    { &Form6::Label1, "Label1", u"Go", u"从左侧数据序号开始读", 1720, 615, 255, 255, false },
+    { &Form6::Label2, "Label2", u"First", u"从头读", 240, 915, 450, 180, true },
+    { &Form6::Label6, "Label6", u"||", u"暂停，以便于复制和粘贴，并可使用上面的输入框。", 913, 915,
+        180, 180, true },
+    { &Form6::Label7, "Label7", u"|>", u"继续阅读", 1316, 915, 180, 180, false },
+    { &Form6::Label3, "Label3", u"End", u"返回", 1720, 915, 270, 180, true },
+    { &Form6::Label4, "Label4", u"Up", u"将窗口向上移动", 1440, 240, 180, 180, true },
+    { &Form6::Label5, "Label5", u"Down", u"将窗口向下移动", 1720, 240, 360, 180, true },
+};
+
+constexpr int moveStepTwips = 200;
+
+// Light captions on the dark strip; a disabled button is drawn dimmed so the state shows.
+void paintLabelButton(VbLabel *label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, vbColor(0x00FBF6F2));
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, vbColor(0x00FBF6F2));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, vbColor(0x00947F6A));
+    label->setPalette(palette);
 }
 
-void Form6::Form_Load() {}
+} // namespace
+
+Form6::Form6(TavrelApp &app)
+    : VbForm(app, QStringLiteral("Form6"), QString(), 12000, 1230, Border::None)
+    , Text1(new VbTextArea(this))
+    , Text2(new VbTextArea(this))
+    , Text3(new VbTextBox(this))
+    , Label1(new VbLabel(this))
+    , Label2(new VbLabel(this))
+    , Label6(new VbLabel(this))
+    , Label7(new VbLabel(this))
+    , Label3(new VbLabel(this))
+    , Label4(new VbLabel(this))
+    , Label5(new VbLabel(this))
+    , Timer1(new VbTimer(this))
+    , spritePosition(app.module1.spritePosition)
+{
+    setBackgroundPicture(artwork(QStringLiteral("background_form6"), { 800, 85 }));
+    createControls();
+    createConnections();
+}
+
+void Form6::createControls()
+{
+    setFont(songFont(9));
+
+    const struct {
+        VbTextArea *box;
+        const char *name;
+        int top;
+    } boxes[] = { { Text1, "Text1", 140 }, { Text2, "Text2", 640 } };
+    for (const auto &design : boxes) {
+        design.box->setObjectName(QLatin1String(design.name));
+        design.box->setScrollBars(false);
+        placeTwips(design.box, 2160, design.top, 9680, 495);
+    }
+
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3->setText(QStringLiteral("101"));
+    Text3->setEnabled(false);
+    placeTwips(Text3, 240, 600, 1335, 270);
+
+    for (const LabelButtonDesign &design : labelButtonDesigns) {
+        VbLabel *label = this->*design.label;
+        label->setObjectName(QLatin1String(design.name));
+        label->setCaption(QString::fromUtf16(design.caption));
+        label->setToolTip(QString::fromUtf16(design.tooltip));
+        label->setEnabled(design.enabled);
+        paintLabelButton(label);
+        placeTwips(label, design.left, design.top, design.width, design.height);
+    }
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+}
+
+void Form6::createConnections()
+{
+    connect(Timer1, &QTimer::timeout, this, &Form6::Timer1_Timer);
+    connect(Label1, &VbLabel::click, this, &Form6::Label1_Click);
+    connect(Label2, &VbLabel::click, this, &Form6::Label2_Click);
+    connect(Label3, &VbLabel::click, this, &Form6::Label3_Click);
+    connect(Label4, &VbLabel::click, this, &Form6::Label4_Click);
+    connect(Label5, &VbLabel::click, this, &Form6::Label5_Click);
+    connect(Label6, &VbLabel::click, this, &Form6::Label6_Click);
+    connect(Label7, &VbLabel::click, this, &Form6::Label7_Click);
+    connect(Text3, &VbTextBox::mouseMove, this, &Form6::Text3_MouseMove);
+}
+
+void Form6::Form_Load()
+{
+    SetWindowPos(this, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    m_topTwips = 1;
+    setLeftTop(this, 1, m_topTwips);
+    Timer1->setIntervalMs(80);
+    Timer1->setEnabled(true);
+    spritePosition.lineNumber = corpus::firstLine;
+    spritePosition.loadLine();
+    spritePosition.charPos = 1;
+}
+
+void Form6::Timer1_Timer()
+{
+    stepReading(spritePosition, *Text1, *Text2, [] { return corpus::firstLine; });
+    Text3->setText(numberText(spritePosition.lineNumber));
+}
+
+void Form6::enterState(State state)
+{
+    const bool reading = state == State::Reading;
+    Timer1->setEnabled(reading);
+    Text3->setEnabled(!reading);
+    Label1->setEnabled(!reading);
+    Label6->setEnabled(reading);
+    Label7->setEnabled(!reading);
+}
+
+void Form6::readFrom(int lineNumber)
+{
+    Text1->clearText();
+    Text2->clearText();
+    spritePosition.lineNumber = lineNumber;
+    spritePosition.loadLine();
+    spritePosition.charPos = 1;
+    enterState(State::Reading);
+}
+
+void Form6::Label1_Click()
+{
+    const double line = leadingNumber(Text3->text());
+    if (!(line >= corpus::firstLine && line <= corpus::lastLine))
+        return; // the tooltip of Text3 tells the range
+    readFrom(roundToInt32(line).value_or(corpus::firstLine));
+}
+
+void Form6::Label2_Click()
+{
+    readFrom(corpus::firstLine);
+}
+
+void Form6::Label6_Click()
+{
+    enterState(State::Paused);
+}
+
+void Form6::Label7_Click()
+{
+    enterState(State::Reading);
+}
+
+void Form6::Label3_Click()
+{
+    TavrelApp &program = app();
+    Timer1->setEnabled(false);
+    program.closeWindow(this);
+    program.form5()->show();
+}
+
+void Form6::unloadHandler()
+{
+    Form_Unload();
+}
+
+// Closing by the system's close command returns to the fast-reading window as End does.
+void Form6::Form_Unload()
+{
+    Timer1->setEnabled(false);
+    app().form5()->show();
+}
+
+void Form6::moveTop(int deltaTwips)
+{
+    m_topTwips += deltaTwips;
+    setTopTwips(this, m_topTwips);
+}
+
+void Form6::Label4_Click()
+{
+    moveTop(-moveStepTwips);
+}
+
+void Form6::Label5_Click()
+{
+    moveTop(moveStepTwips);
+}
+
+void Form6::Text3_MouseMove()
+{
+    Text3->setToolTip(QStringLiteral("目前记录指针序号为：")
+        + numberText(leadingNumber(Text3->text())) + QStringLiteral("，可输入范围应为：101-")
+        + QStringLiteral("5150") + QStringLiteral("之间，如输入范围之外应为无效输入"));
+}
 
 } // namespace tavrel
