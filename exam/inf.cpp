@@ -1,12 +1,27 @@
 #include "inf.h"
 
+#include "app/platform.h"
+#include "app/vbcontrols.h"
+
 namespace tavrel {
 
 inf::inf(TavrelApp &app)
-    : VbForm(app, QStringLiteral("inf"), QStringLiteral("内容"), 9045, 2445, Border::FixedToolWindow)
+    : VbForm(
+        app, QStringLiteral("inf"), QStringLiteral("内容"), 9045, 2445, Border::FixedToolWindow)
+    , Text1(new VbTextArea(this))
 {
+    Text1->setObjectName(QStringLiteral("Text1"));
+    placeTwips(Text1, 0, 0, 9015, 2415);
+    Text1->setScrollBars(true);
+    Text1->setFont(songFont(12, true));
+    setForeBack(Text1, QColor(), vbColor(0x00E3ECF4));
 }
 
-void inf::Form_Load() {}
+void inf::Form_Load()
+{
+    // At every creation: above all other windows, over the exam's question box.
+    SetWindowPos(this, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    setLeftTop(this, 1560, 3240);
+}
 
 } // namespace tavrel

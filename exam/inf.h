@@ -4,10 +4,16 @@
 
 namespace tavrel {
 
+class VbTextArea;
+
+// The exam's pop-up text view: shows the entry's title during the recall phase, above all
+// other windows. The exam shows, hides and closes it; its own close box only closes it.
 class inf : public VbForm {
     Q_OBJECT
 public:
     explicit inf(TavrelApp &app);
+
+    VbTextArea *const Text1;
 
 public slots:
     void Form_Load();
