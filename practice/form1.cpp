@@ -1,12 +1,380 @@
+// The practice window: its controls, start-up and title lists. The display options are in
+// form1_display.cpp, the buttons that leave the window in form1_buttons.cpp, and the practice
+// itself in form1_sets.cpp, form1_typing.cpp and form1_statistics.cpp.
 #include "form1.h"
+
+#include "app/artwork.h"
+#include "app/platform.h"
+#include "app/tavrelapp.h"
+#include "app/vbcontrols.h"
+#include "corpus/corpus.h"
+#include "exam/game.h"
+#include "practice/buttonpictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextOption>
 
 namespace tavrel {
 
-Form1::Form1(TavrelApp &app)
-    : VbForm(app, QStringLiteral("Form1"), QStringLiteral("Tavrel打字员"), 11910, 8370, Border::FixedDialog)
+namespace {
+
+constexpr quint32 noColor = 0xFFFFFFFFu; // keeps the control's own colour
+
+// A star row: the stars have no break opportunities, so they wrap at the label's edge.
+class StarRow : public VbLabel {
+public:
+    using VbLabel::VbLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+        option.setWrapMode(QTextOption::WrapAnywhere);
+        painter.drawText(QRectF(contentsRect()), caption(), option);
+    }
+};
+
+struct LabelDesign {
+    VbLabel *const Form1::*member;
+    const char *name;
+    int left, top, width, height;
+    const char16_t *caption;
+    quint32 fore;
+    quint32 back;
+};
+
+// Sizes that the design leaves open are chosen to fit the caption next to its neighbour.
+const LabelDesign labelDesigns[] = {
+    { &Form1::Label21, "Label21", 3000, 1680, 6375, 2655, u"键入内容列表", 0x00FEF4ED, noColor },
+    { &Form1::Label1, "Label1", 3000, 1680, 6375, 2535, u"", noColor, noColor },
+    { &Form1::Label3, "Label3", 3000, 4860, 6375, 320, u"", noColor, noColor },
+    { &Form1::Label12, "Label12", 2880, 5880, 6600, 660, u"", 0x000080FF, noColor },
+    { &Form1::Label13, "Label13", 2880, 5880, 6600, 780, u"", 0x000080FF, noColor },
+    { &Form1::Label22, "Label22", 3960, 240, 2895, 255, u"Label22", noColor, noColor },
+    { &Form1::Label15, "Label15", 10080, 765, 555, 180, u"VB.NET", 0x0080FFFF, 0x00FFCC98 },
+    { &Form1::Label6, "Label6", 10200, 1410, 960, 240, u"问题长度", noColor, noColor },
+    { &Form1::Label7, "Label7", 11160, 1410, 750, 240, u"0", noColor, noColor },
+    { &Form1::Label16, "Label16", 10200, 1680, 960, 240, u"共得分：", noColor, noColor },
+    { &Form1::Label17, "Label17", 11160, 1680, 750, 240, u"0", noColor, noColor },
+    { &Form1::Label4, "Label4", 10200, 1920, 600, 240, u"此题共", noColor, noColor },
+    { &Form1::Label5, "Label5", 10800, 1920, 600, 240, u"0", noColor, noColor },
+    { &Form1::Label14, "Label14", 11400, 1920, 510, 240, u"行", noColor, noColor },
+    { &Form1::Label20, "Label20", 10200, 2160, 600, 240, u"正确度", noColor, noColor },
+    { &Form1::Label31, "Label31", 10200, 2400, 960, 240, u"速度评价：", noColor, noColor },
+    { &Form1::Label32, "Label32", 11160, 2400, 750, 240, u"无", noColor, noColor },
+    { &Form1::Label10, "Label10", 10400, 4800, 1200, 255, u"下一字符提示", noColor, noColor },
+    { &Form1::Label11, "Label11", 10680, 5130, 450, 840, u"", 0x00FFFFFF, 0x00800000 },
+    { &Form1::Label8, "Label8", 10200, 6600, 960, 240, u"已键入长度", noColor, noColor },
+    { &Form1::Label9, "Label9", 11160, 6600, 750, 240, u"0", noColor, noColor },
+    { &Form1::Label23, "Label23", 10200, 6840, 720, 240, u"键入行号", noColor, noColor },
+    { &Form1::Label30, "Label30", 10920, 6840, 990, 240, u"0", noColor, noColor },
+    { &Form1::Label28, "Label28", 10200, 7080, 600, 240, u"总键入", noColor, noColor },
+    { &Form1::Label29, "Label29", 10800, 7080, 1110, 240, u"0", noColor, noColor },
+    { &Form1::Label19, "Label19", 10200, 7320, 600, 240, u"秒数：", noColor, noColor },
+    { &Form1::Label24, "Label24", 10800, 7320, 1110, 240, u"0", noColor, noColor },
+    { &Form1::Label25, "Label25", 10200, 7560, 600, 240, u"速度：", noColor, noColor },
+    { &Form1::Label26, "Label26", 10800, 7560, 570, 240, u"0", noColor, noColor },
+    { &Form1::Label27, "Label27", 11160, 7560, 750, 240, u"字／分", noColor, noColor },
+};
+
+struct ShapeDesign {
+    VbShape *const Form1::*member;
+    const char *name;
+    int left, top, width, height;
+    quint32 fill; // noColor: a frame only
+};
+
+const ShapeDesign shapeDesigns[] = {
+    { &Form1::Shape3, "Shape3", 10800, 2160, 180, 180, 0x00FFFFFF },
+    { &Form1::Shape4, "Shape4", 11040, 2160, 180, 180, 0x00FFFFFF },
+    { &Form1::Shape5, "Shape5", 11280, 2160, 180, 180, 0x00FFFFFF },
+    { &Form1::Shape1, "Shape1", 10575, 5025, 660, 1035, noColor },
+    { &Form1::Shape2, "Shape2", 11480, 5280, 135, 135, 0x000000FF },
+};
+
+struct ButtonDesign {
+    PictureBox *const Form1::*member;
+    const char *name;
+    int top;
+    const char16_t *caption;
+};
+
+const ButtonDesign buttonDesigns[] = {
+    { &Form1::Picture1, "Picture1", 1440, u"VB.NET" },
+    { &Form1::Picture2, "Picture2", 2350, u"命名空间与类" },
+    { &Form1::Picture6, "Picture6", 4170, u"随意" },
+    { &Form1::Picture4, "Picture4", 5080, u"记忆考场" },
+    { &Form1::Picture7, "Picture7", 5990, u"快速阅读" },
+    { &Form1::Picture5, "Picture5", 6900, u"退出" },
+};
+
+struct OptionDesign {
+    QAbstractButton *widget;
+    const char *name;
+    int top;
+    const char16_t *caption;
+};
+
+void styleTextArea(VbTextArea *area)
 {
+    area->setScrollBars(true);
+    area->setFont(songFont(10.5, true));
+    setForeBack(area, QColor(), vbColor(0x00EEF9F8));
+    area->setToolTip(QStringLiteral("双击可关闭并还原"));
+    area->hide();
 }
 
-void Form1::Form_Load() {}
+} // namespace
+
+Form1::Form1(TavrelApp &app)
+    : VbForm(app, QStringLiteral("Form1"), QStringLiteral("Tavrel打字员"), 11910, 8370,
+        Border::FixedDialog)
+    , Label21(new VbLabel(this))
+    , Label1(new VbLabel(this))
+    , Text1(new VbTextBox(this))
+    , Label3(new VbLabel(this))
+    , Label12(new StarRow(this))
+    , Label13(new StarRow(this))
+    , List1(new QListWidget(this))
+    , Label22(new VbLabel(this))
+    , Text2(new VbTextArea(this))
+    , Text3(new VbTextArea(this))
+    , Label15(new VbLabel(this))
+    , Label6(new VbLabel(this))
+    , Label7(new VbLabel(this))
+    , Label16(new VbLabel(this))
+    , Label17(new VbLabel(this))
+    , Label4(new VbLabel(this))
+    , Label5(new VbLabel(this))
+    , Label14(new VbLabel(this))
+    , Label20(new VbLabel(this))
+    , Shape3(new VbShape(VbShape::Kind::Circle, this))
+    , Shape4(new VbShape(VbShape::Kind::Circle, this))
+    , Shape5(new VbShape(VbShape::Kind::Circle, this))
+    , Label31(new VbLabel(this))
+    , Label32(new VbLabel(this))
+    , Label8(new VbLabel(this))
+    , Label9(new VbLabel(this))
+    , Label23(new VbLabel(this))
+    , Label30(new VbLabel(this))
+    , Label28(new VbLabel(this))
+    , Label29(new VbLabel(this))
+    , Label19(new VbLabel(this))
+    , Label24(new VbLabel(this))
+    , Label25(new VbLabel(this))
+    , Label26(new VbLabel(this))
+    , Label27(new VbLabel(this))
+    , Combo1(new VbComboBox(this))
+    , Check2(new QCheckBox(this))
+    , Check1(new QCheckBox(this))
+    , Option1(new QRadioButton(this))
+    , Option2(new QRadioButton(this))
+    , Label10(new VbLabel(this))
+    , Shape1(new VbShape(VbShape::Kind::Rectangle, this))
+    , Label11(new VbLabel(this))
+    , Shape2(new VbShape(VbShape::Kind::Circle, this))
+    , Picture1(new PictureBox(this))
+    , Picture2(new PictureBox(this))
+    , Picture6(new PictureBox(this))
+    , Picture4(new PictureBox(this))
+    , Picture7(new PictureBox(this))
+    , Picture5(new PictureBox(this))
+    , Image1(new PictureBox(this))
+    , Timer1(new VbTimer(this))
+    , Timer2(new VbTimer(this))
+{
+    setFont(songFont(9));
+    setForeBack(this, QColor(), vbColor(0x00FABB52));
+    setBackgroundPicture(artwork(QStringLiteral("background_form1"), QSize(800, 560)));
+    createControls();
+    createConnections();
+}
+
+void Form1::createControls()
+{
+    for (const LabelDesign &design : labelDesigns) {
+        VbLabel *label = this->*design.member;
+        label->setObjectName(QString::fromLatin1(design.name));
+        placeTwips(label, design.left, design.top, design.width, design.height);
+        label->setCaption(QString::fromUtf16(design.caption));
+        label->setColors(design.fore == noColor ? QColor() : vbColor(design.fore),
+            design.back == noColor ? QColor() : vbColor(design.back));
+    }
+    Label1->setFont(songFont(10.5, true));
+    Label1->setWordWrap(true);
+    Label1->setMouseTracking(true); // Label1_MouseMove refreshes its tooltip
+    Label21->setWordWrap(true);
+    Label3->setToolTip(QStringLiteral("如发现由于标题太长情况，可选取“列表完整显示”"));
+    Label22->hide();
+    Label11->setFont(songFont(42, true));
+    Label11->setAlignment(Qt::AlignCenter);
+    Label27->setAlignment(Qt::AlignRight | Qt::AlignTop); // leaves room for a long speed
+
+    Text1->setObjectName(QStringLiteral("Text1"));
+    placeTwips(Text1, 3000, 4320, 6375, 270);
+    setForeBack(Text1, vbColor(0x00008000), vbColor(0x00FEF4ED));
+
+    List1->setObjectName(QStringLiteral("List1"));
+    placeTwips(List1, 2780, 6660, 6735, 1110);
+    setForeBack(List1, vbColor(0x00808000), vbColor(0x00FEF4ED));
+    List1->setUniformItemSizes(true); // 1099 items of one height: cheap to fill
+    List1->viewport()->installEventFilter(this);
+
+    Text2->setObjectName(QStringLiteral("Text2"));
+    placeTwips(Text2, 2760, 1200, 3855, 270);
+    styleTextArea(Text2);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    placeTwips(Text3, 2760, 5280, 4335, 270);
+    styleTextArea(Text3);
+
+    for (const ShapeDesign &design : shapeDesigns) {
+        VbShape *shape = this->*design.member;
+        shape->setObjectName(QString::fromLatin1(design.name));
+        placeTwips(shape, design.left, design.top, design.width, design.height);
+        if (design.fill != noColor) {
+            shape->setFillColor(vbColor(design.fill));
+            shape->setFilled(true);
+        }
+    }
+
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    placeTwips(Combo1, 10200, 3020, 1455, 300);
+    setForeBack(Combo1, vbColor(0x0080C0FF), vbColor(0x00000080));
+    const OptionDesign options[] = {
+        { Check2, "Check2", 3338, u"键入忽略空格" },
+        { Check1, "Check1", 3611, u"列表完整显示" },
+        { Option1, "Option1", 3884, u"简单提示" },
+        { Option2, "Option2", 4160, u"完整出题" },
+    };
+    for (const OptionDesign &design : options) {
+        design.widget->setObjectName(QString::fromLatin1(design.name));
+        design.widget->setText(QString::fromUtf16(design.caption));
+        placeTwips(design.widget, 10200, design.top, 1455, 255);
+    }
+
+    for (const ButtonDesign &design : buttonDesigns) {
+        PictureBox *button = this->*design.member;
+        button->setObjectName(QString::fromLatin1(design.name));
+        placeTwips(button, 400, design.top, 1695, 855);
+        button->setCaptionHint(QString::fromUtf16(design.caption));
+    }
+    Picture2->setToolTip(QStringLiteral("所有命名空间、类、委托、接口、枚举的练习"));
+    Picture5->setPicture(artwork(QStringLiteral("button_exit"), QSize(113, 57)));
+    Image1->setObjectName(QStringLiteral("Image1"));
+    placeTwips(Image1, 720, 120, 480, 480);
+    Image1->setPicture(handPointerPicture());
+    Image1->hide();
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+}
+
+void Form1::createConnections()
+{
+    connect(Text1, &VbTextBox::keyPress, this, &Form1::Text1_KeyPress);
+    connect(Text1, &VbTextBox::keyUp, this, &Form1::Text1_KeyUp);
+    connect(Label1, &VbLabel::mouseMove, this, &Form1::Label1_MouseMove);
+    connect(Label1, &VbLabel::dblClick, this, &Form1::Label1_DblClick);
+    connect(Text2, &VbTextArea::dblClick, this, &Form1::Text2_DblClick);
+    connect(Text3, &VbTextArea::dblClick, this, &Form1::Text3_DblClick);
+    connect(Combo1, &VbComboBox::click, this, &Form1::Combo1_Click);
+    connect(Option1, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            Option1_Click();
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            Option2_Click();
+    });
+
+    connect(Picture1, &PictureBox::click, this, &Form1::Picture1_Click);
+    connect(Picture2, &PictureBox::click, this, &Form1::Picture2_Click);
+    connect(Picture6, &PictureBox::click, this, &Form1::Picture6_Click);
+    connect(Picture4, &PictureBox::click, this, &Form1::Picture4_Click);
+    connect(Picture7, &PictureBox::click, this, &Form1::Picture7_Click);
+    connect(Picture5, &PictureBox::click, this, &Form1::Picture5_Click);
+    connect(Picture1, &PictureBox::mouseDown, this, &Form1::Picture1_MouseDown);
+    connect(Picture1, &PictureBox::mouseUp, this, &Form1::Picture1_MouseUp);
+    connect(Picture2, &PictureBox::mouseDown, this, &Form1::Picture2_MouseDown);
+    connect(Picture2, &PictureBox::mouseUp, this, &Form1::Picture2_MouseUp);
+    connect(Picture4, &PictureBox::mouseDown, this, &Form1::Picture4_MouseDown);
+    connect(Picture4, &PictureBox::mouseUp, this, &Form1::Picture4_MouseUp);
+    connect(Picture6, &PictureBox::mouseDown, this, &Form1::Picture6_MouseDown);
+    connect(Picture6, &PictureBox::mouseUp, this, &Form1::Picture6_MouseUp);
+    connect(Picture7, &PictureBox::mouseDown, this, &Form1::Picture7_MouseDown);
+    connect(Picture7, &PictureBox::mouseUp, this, &Form1::Picture7_MouseUp);
+
+    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
+}
+
+void Form1::Form_Load()
+{
+    setLeftTop(this, 0, -50);
+    SetWindowPos(this, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+
+    for (const ButtonPictures &pictures : buttonPictures)
+        showStorePicture(
+            findChild<PictureBox *>(QLatin1String(pictures.button), Qt::FindDirectChildrenOnly),
+            ButtonState::Normal);
+    const QCursor hand = handCursor(Image1->picture());
+    for (const ButtonDesign &design : buttonDesigns)
+        (this->*design.member)->setMouseIcon(hand);
+
+    Timer1->setIntervalMs(500);
+    Timer1->setEnabled(true);
+    Timer2->setIntervalMs(1000);
+    Timer2->setEnabled(false);
+
+    LXBC();
+    Label3->setCaption(QString());
+    pointsPerLine = 1;
+
+    Combo1->clearAll();
+    Combo1->setText(QStringLiteral("字体大小选择"));
+    Combo1->appendItems({ QStringLiteral("小号字体设置"), QStringLiteral("中号字体设置"),
+        QStringLiteral("大号字体设置") });
+}
+
+void Form1::Form_Unload()
+{
+    app().endProgram();
+}
+
+void Form1::LXBC()
+{
+    List1->clear();
+    QStringList titles;
+    titles.reserve(corpus::titleCount);
+    for (int n = corpus::firstLine; n <= corpus::lastLine; ++n) {
+        const QString line = corpus::loadCorpusLine(n);
+        if (corpus::isTitleLine(line))
+            titles.append(line);
+    }
+    // Appended in one call per list: the same items in the same order, without a relayout
+    // per item.
+    List1->addItems(titles);
+    app().gameWindow()->Combo1->appendItems(titles);
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    VbForm::showEvent(event);
+    Text1->setFocus();
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    // A double-click anywhere on the list counts, not only one on an item; its first press
+    // has already selected the item under the pointer.
+    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        List1_DblClick();
+    }
+    return VbForm::eventFilter(watched, event);
+}
 
 } // namespace tavrel

@@ -1,0 +1,93 @@
+// The buttons that leave the practice window, and the pressed and normal pictures of the
+// picture buttons.
+#include "form1.h"
+
+#include "app/form2.h"
+#include "app/tavrelapp.h"
+#include "app/vbcontrols.h"
+#include "exam/game.h"
+#include "practice/buttonpictures.h"
+#include "reading/form5.h"
+
+namespace tavrel {
+
+void Form1::Picture4_Click()
+{
+    app().gameWindow()->Combo1->clearAll();
+    LXBC();
+    app().gameWindow()->show();
+    hide();
+}
+
+void Form1::Picture7_Click()
+{
+    app().form5()->show();
+    hide();
+}
+
+void Form1::Picture5_Click()
+{
+    app().endProgram();
+}
+
+void Form1::showStorePicture(PictureBox *button, ButtonState state)
+{
+    for (const ButtonPictures &pictures : buttonPictures) {
+        if (button->objectName() == QLatin1String(pictures.button)) {
+            button->setPicture(app().form2()->picture(
+                state == ButtonState::Pressed ? pictures.pressed : pictures.normal));
+        }
+    }
+}
+
+void Form1::Picture1_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    showStorePicture(Picture1, ButtonState::Pressed);
+}
+
+void Form1::Picture1_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    showStorePicture(Picture1, ButtonState::Normal);
+}
+
+void Form1::Picture2_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    showStorePicture(Picture2, ButtonState::Pressed);
+}
+
+void Form1::Picture2_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    showStorePicture(Picture2, ButtonState::Normal);
+}
+
+void Form1::Picture4_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    showStorePicture(Picture4, ButtonState::Pressed);
+}
+
+void Form1::Picture4_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    showStorePicture(Picture4, ButtonState::Normal);
+}
+
+void Form1::Picture6_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    showStorePicture(Picture6, ButtonState::Pressed);
+}
+
+void Form1::Picture6_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    showStorePicture(Picture6, ButtonState::Normal);
+}
+
+void Form1::Picture7_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    showStorePicture(Picture7, ButtonState::Pressed);
+}
+
+void Form1::Picture7_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    showStorePicture(Picture7, ButtonState::Normal);
+}
+
+} // namespace tavrel

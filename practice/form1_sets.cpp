@@ -1,0 +1,210 @@
+// Starting a practice set, and preparing a question for display.
+#include "form1.h"
+
+#include "app/dialogs.h"
+#include "app/vbcontrols.h"
+#include "core/textrules.h"
+#include "core/vbnumber.h"
+#include "corpus/corpus.h"
+#include "practice/practicemode.h"
+
+#include <optional>
+
+namespace tavrel {
+
+namespace {
+
+bool isDigitIn(QChar c, int radix)
+{
+    const char16_t u = c.toLower().unicode();
+    int value = -1;
+    if (u >= u'0' && u <= u'9')
+        value = u - u'0';
+    else if (u >= u'a' && u <= u'f')
+        value = u - u'a' + 10;
+    return value >= 0 && value < radix;
+}
+
+// The number the user typed into the free-practice box, or nothing when the answer does not
+// begin with a number (Cancel gives "") or the number does not fit 32 bits.
+std::optional<int> typedWholeNumber(const QString &answer)
+{
+    // Blanks, tabs and line feeds are passed over as the leading-number reading does.
+    QString packed;
+    for (QChar c : answer) {
+        if (c != u' ' && c != u'\t' && c != u'\n')
+            packed += c;
+    }
+    bool beginsWithNumber = false;
+    if (packed.startsWith(u'&') && packed.size() > 2) {
+        const QChar kind = packed.at(1).toUpper();
+        beginsWithNumber = (kind == u'H' && isDigitIn(packed.at(2), 16))
+            || (kind == u'O' && isDigitIn(packed.at(2), 8));
+    } else {
+        int pos = packed.startsWith(u'+') || packed.startsWith(u'-') ? 1 : 0;
+        if (pos < packed.size() && packed.at(pos) == u'.')
+            ++pos;
+        beginsWithNumber = pos < packed.size() && isDigitIn(packed.at(pos), 10);
+    }
+    if (!beginsWithNumber)
+        return std::nullopt;
+    return roundToInt32(leadingNumber(answer));
+}
+
+} // namespace
+
+QString Form1::question() const
+{
+    return Label1->caption();
+}
+QString Form1::typedLine() const
+{
+    return Text1->text();
+}
+QString Form1::title() const
+{
+    return Label3->caption();
+}
+
+void Form1::setQuestionLine(int line)
+{
+    Label1->setCaption(corpus::loadCorpusLine(line));
+}
+
+void Form1::addToCounter(VbLabel *counter, double amount)
+{
+    counter->setCaption(numberText(leadingNumber(counter->caption()) + amount));
+}
+
+void Form1::refreshPopups()
+{
+    Text2->setText(question());
+    Text3->setText(title());
+}
+
+void Form1::VRHR()
+{
+    if (question().isEmpty())
+        return;
+    Label1->setCaption(lowerAscii(question()));
+}
+
+void Form1::qudiAN()
+{
+    Label12->setCaption(repeated(QChar(u'☆'), question().size()));
+}
+
+void Form1::quDIANa()
+{
+    Label13->setCaption(repeated(QChar(u'★'), typedLine().size()));
+}
+
+void Form1::startFixedSet(int titleLine)
+{
+    currentLine = titleLine;
+    Label3->setCaption(corpus::loadCorpusLine(currentLine));
+    currentLine = titleLine + 1;
+    setQuestionLine(currentLine);
+    Text1->clear();
+    Text1->setFocus();
+    qudiAN();
+    quDIANa();
+    Label17->setCaption(QStringLiteral("0"));
+    Label21->setCaption(QString());
+    Label22->setCaption(title());
+    Label24->setCaption(QStringLiteral("0"));
+    Label29->setCaption(QStringLiteral("0"));
+    Timer2->setEnabled(true);
+    VRHR();
+    Text2->setText(question());
+    Text3->setText(title());
+}
+
+void Form1::Picture1_Click()
+{
+    Label15->setCaption(practicemode::vbNet);
+    startFixedSet(corpus::firstLine);
+}
+
+void Form1::Picture2_Click()
+{
+    Label15->setCaption(practicemode::namespaces);
+    startFixedSet(corpus::firstNamespaceLine);
+}
+
+void Form1::Picture6_Click()
+{
+    Label15->setCaption(practicemode::freePractice);
+    const QString answer = InputBox(
+        QStringLiteral("共计") + numberText(corpus::freeStartCount) + QStringLiteral("行"),
+        QStringLiteral("请输入起始行号"), numberText(freeStartOffset));
+    if (const std::optional<int> number = typedWholeNumber(answer))
+        freeStartOffset = *number;
+
+    // Below 0 and from 5049 on (which covers a sum past the 32-bit range) the start is
+    // refused: the practice goes on from its current question.
+    const bool refused
+        = freeStartOffset < 0 || freeStartOffset >= corpus::lastLine - corpus::firstLine;
+    if (!refused) {
+        currentLine = freeStartOffset + corpus::firstLine;
+        Label17->setCaption(QStringLiteral("0"));
+        setQuestionLine(currentLine);
+        if (corpus::isTitleLine(question())) {
+            currentLine += 1;
+            setQuestionLine(currentLine);
+        }
+        qudiAN();
+        VRHR();
+        Text1->setFocus();
+        Label17->setCaption(QStringLiteral("0"));
+        Label21->setCaption(QString());
+        Label22->setCaption(title());
+        Label24->setCaption(QStringLiteral("0"));
+        Label29->setCaption(QStringLiteral("0"));
+        Timer2->setEnabled(true);
+        VRHR();
+    }
+    Text3->setText(title());
+    Text2->setText(question());
+}
+
+void Form1::List1_DblClick()
+{
+    const QList<QListWidgetItem *> selected = List1->selectedItems();
+    if (selected.isEmpty())
+        return; // no item selected: nothing to practise
+    const QString item = selected.first()->text();
+    const int titleLine = corpus::titleLookup(item);
+    if (titleLine == 0)
+        return; // the list holds only corpus titles; kept so that no line 1 is ever asked for
+
+    Label15->setCaption(practicemode::selective);
+    selectedTitleLine = titleLine;
+    Label3->setCaption(item);
+    selectedEntryLength = corpus::entryLength(selectedTitleLine);
+    Label5->setCaption(numberText(selectedEntryLength));
+    Label3->setCaption(corpus::loadCorpusLine(selectedTitleLine));
+    selectedTitleText = title();
+    currentLine = selectedTitleLine + 1;
+    setQuestionLine(currentLine);
+
+    qudiAN();
+    Text1->setFocus();
+    Label17->setCaption(QStringLiteral("0"));
+    Label24->setCaption(QStringLiteral("0"));
+    Label29->setCaption(QStringLiteral("0"));
+    Timer2->setEnabled(true);
+    Text2->setText(question()); // before VRHR: the pop-up keeps the stored case until a key
+    VRHR();
+
+    if (Check1->isChecked()) {
+        Text3->setGeometry(List1->geometry());
+        List1->hide();
+        Text3->show();
+        Text3->setText(item + QStringLiteral("\r\n行号:")
+            + numberText(corpus::displayedLineNumber(currentLine)));
+    }
+    Text1->setFocus();
+}
+
+} // namespace tavrel

@@ -1,0 +1,178 @@
+// Start-up and ending: the splash hands over to the main window (sixth tick, click or
+// double-click) with the title lists already built, and the main window ends the program.
+#include "app/start.h"
+#include "app/tavrelapp.h"
+#include "app/vbcontrols.h"
+#include "corpus/corpus.h"
+#include "exam/game.h"
+#include "practice/form1.h"
+#include "reading/form5.h"
+#include "support/guitest.h"
+
+#include <QtTest>
+#include <memory>
+
+using namespace tavrel;
+
+namespace {
+
+enum class HandOver { SixthTick, Click, DoubleClick };
+
+// Notes how full the title lists are at the moment the main window is shown.
+class ShowWatcher : public QObject {
+public:
+    explicit ShowWatcher(TavrelApp &program)
+        : m_program(program)
+    {
+    }
+    int shows = 0;
+    int listItems = -1;
+    int chooserItems = -1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            ++shows;
+            listItems = static_cast<Form1 *>(watched)->List1->count();
+            chooserItems
+                = m_program.existingGame() ? m_program.existingGame()->Combo1->count() : -1;
+        }
+        return false;
+    }
+
+private:
+    TavrelApp &m_program;
+};
+
+void destroyClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(HandOver)
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::ScriptedDialogs> dialogs;
+    TavrelApp *program = nullptr;
+
+private slots:
+    void init()
+    {
+        dialogs = std::make_unique<test::ScriptedDialogs>();
+        program = new TavrelApp;
+    }
+
+    void cleanup()
+    {
+        delete program;
+        dialogs.reset();
+    }
+
+    void splashHandsOverToTheMainWindow_data()
+    {
+        QTest::addColumn<HandOver>("way");
+        QTest::newRow("sixth tick") << HandOver::SixthTick;
+        QTest::newRow("click") << HandOver::Click;
+        QTest::newRow("double-click") << HandOver::DoubleClick;
+    }
+
+    void splashHandsOverToTheMainWindow()
+    {
+        QFETCH(HandOver, way);
+        program->startUp();
+        start *splash = program->existingStart();
+        QVERIFY(splash && splash->isVisible());
+        Form1 *main = program->form1(); // created by the splash's start-up, not shown
+        QVERIFY(main->isHidden());
+        ShowWatcher watcher(*program);
+        main->installEventFilter(&watcher);
+
+        switch (way) {
+        case HandOver::SixthTick:
+            for (int tick = 1; tick <= 5; ++tick)
+                splash->Timer1_Timer();
+            QVERIFY(splash->isVisible());
+            QVERIFY(main->isHidden());
+            splash->Timer1_Timer();
+            break;
+        case HandOver::Click:
+            QTest::mouseClick(splash, Qt::LeftButton);
+            break;
+        case HandOver::DoubleClick:
+            QTest::mouseDClick(splash, Qt::LeftButton);
+            break;
+        }
+
+        QVERIFY(main->isVisible());
+        QVERIFY(splash->isHidden());
+        QCOMPARE(watcher.shows, 1);
+        QCOMPARE(watcher.listItems, corpus::titleCount);
+        QCOMPARE(watcher.chooserItems, corpus::titleCount);
+        destroyClosedWindows();
+        QVERIFY(!program->existingStart());
+        QVERIFY(main->isVisible());
+    }
+
+    void clickOnTheSplashLabelDoesNotHandOver()
+    {
+        program->startUp();
+        start *splash = program->existingStart();
+        auto *label = splash->findChild<VbLabel *>(QStringLiteral("Label1"));
+        QVERIFY(label);
+        QTest::mouseClick(label, Qt::LeftButton);
+        QVERIFY(splash->isVisible());
+        QVERIFY(program->form1()->isHidden());
+    }
+
+    void mainWindowEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("exitButton");
+        QTest::addColumn<bool>("exam"); // else the reading window is open
+        QTest::newRow("退出 with the exam open") << true << true;
+        QTest::newRow("close box with the exam open") << false << true;
+        QTest::newRow("退出 with the reading window open") << true << false;
+        QTest::newRow("close box with the reading window open") << false << false;
+    }
+
+    void mainWindowEndsTheProgram()
+    {
+        QFETCH(bool, exitButton);
+        QFETCH(bool, exam);
+        program->startUp();
+        QTest::mouseClick(program->existingStart(), Qt::LeftButton);
+        destroyClosedWindows();
+        QPointer<Form1> main = program->form1();
+        QTest::mouseClick(main->Picture1, Qt::LeftButton); // a practice with a title under way
+        const QString title = main->Label3->caption();
+        QVERIFY(!title.isEmpty());
+        QTest::mouseClick(exam ? main->Picture4 : main->Picture7, Qt::LeftButton);
+        QPointer<QWidget> other = exam ? static_cast<QWidget *>(program->existingGame())
+                                       : static_cast<QWidget *>(program->existingForm5());
+        QVERIFY(other && other->isVisible());
+        main->show(); // both windows open
+        QSignalSpy ended(program, &TavrelApp::programEnded);
+
+        if (exitButton)
+            QTest::mouseClick(main->Picture5, Qt::LeftButton);
+        else
+            main->close();
+
+        QCOMPARE(ended.count(), 1);
+        // The other window's closing handler would show the main window again (and the
+        // exam's would empty its title label): neither may run.
+        QVERIFY(main->isHidden());
+        QCOMPARE(main->Label3->caption(), title);
+        QVERIFY(other->isHidden());
+        destroyClosedWindows();
+        QVERIFY(!main);
+        QVERIFY(!other);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
