@@ -309,6 +309,17 @@ void VbComboBox::clearAll()
     setEditText(QString());
 }
 
+void VbComboBox::appendItems(const QStringList &items)
+{
+    const QString text = currentText();
+    const int index = currentIndex();
+    addItems(items);
+    if (index < 0) {
+        setCurrentIndex(-1);
+        setEditText(text);
+    }
+}
+
 // --- VbTimer ---------------------------------------------------------------------------------
 
 VbTimer::VbTimer(QObject *parent)

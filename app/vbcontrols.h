@@ -154,6 +154,8 @@ public:
     QString text() const { return currentText(); }
     void setText(const QString &text) { setEditText(text); }
     void clearAll(); // items and text
+    // Appends items; the text stays as it was (Qt would select the first item of an empty list).
+    void appendItems(const QStringList &items);
 
 signals:
     void click();

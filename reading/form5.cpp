@@ -260,10 +260,9 @@ void Form5::Form_Load()
 
     readingInterval = 100;
 
-    // Items first: adding to an empty combo box would put the first item into its text.
-    for (const FontChoice &choice : fontChoices)
-        Combo1->addItem(text(choice.item));
     Combo1->setText(QStringLiteral("字体大小选择"));
+    for (const FontChoice &choice : fontChoices)
+        Combo1->appendItems({ text(choice.item) });
 }
 
 void Form5::Combo1_Click()

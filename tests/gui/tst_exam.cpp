@@ -193,6 +193,9 @@ void tst_Exam::newWindowState()
     for (QCheckBox *box : { exam->Check1, exam->Check2, exam->Check3 })
         QVERIFY(!box->isChecked());
     QCOMPARE(exam->Combo1->count(), corpus::titleCount);
+    // Filling the chooser chooses nothing: it shows no entry until the user picks one.
+    QVERIFY(exam->Combo1->text().isEmpty());
+    QCOMPARE(exam->Combo1->currentIndex(), -1);
     QVERIFY(exam->Combo1->isEnabled());
     QCOMPARE(exam->Timer1->interval(), 1000);
     QVERIFY(!exam->Timer1->isEnabled());

@@ -413,8 +413,8 @@ private slots:
             Qt::Key key;
             const char *item;
             int points;
-        } steps[] = { { Qt::Key_Down, "中号字体设置", 18 }, { Qt::Key_Down, "大号字体设置", 28 },
-            { Qt::Key_Up, "中号字体设置", 18 }, { Qt::Key_Up, "小号字体设置", 9 } };
+        } steps[] = { { Qt::Key_Down, "小号字体设置", 9 }, { Qt::Key_Down, "中号字体设置", 18 },
+            { Qt::Key_Down, "大号字体设置", 28 }, { Qt::Key_Up, "中号字体设置", 18 } };
         for (const auto &step : steps) {
             QTest::keyClick(reading->Combo1, step.key);
             QCOMPARE(reading->Combo1->text(), QString::fromUtf8(step.item));
