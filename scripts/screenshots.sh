@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Starts the program on a virtual screen with a window manager, walks to each window and
+# saves a picture of it into docs/screenshots/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/setup.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build --target tavrel_screenshots
+mkdir -p docs/screenshots
+xvfb-run -a -s '-screen 0 1280x900x24' sh -c \
+    'openbox >/dev/null 2>&1 & sleep 1; ./build/tavrel_screenshots docs/screenshots'
+ls docs/screenshots
