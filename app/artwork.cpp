@@ -53,7 +53,10 @@ QIcon applicationIcon()
     return icon;
 }
 
-QPixmap handPointerPicture() { return artwork(QStringLiteral("hand_pointer"), QSize(32, 32)); }
+QPixmap handPointerPicture()
+{
+    return artwork(QStringLiteral("hand_pointer"), QSize(32, 32));
+}
 
 QCursor handCursor(const QPixmap &picture)
 {

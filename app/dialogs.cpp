@@ -15,12 +15,13 @@ public:
     void msgBox(const QString &text) override
     {
         QMessageBox box(QMessageBox::NoIcon, applicationTitle, text, QMessageBox::Ok,
-                        QApplication::activeWindow());
+            QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
 
-    QString inputBox(const QString &prompt, const QString &title, const QString &defaultText) override
+    QString inputBox(
+        const QString &prompt, const QString &title, const QString &defaultText) override
     {
         QInputDialog dialog(QApplication::activeWindow());
         dialog.setWindowTitle(title);
@@ -35,7 +36,10 @@ Dialogs *current = &realDialogs;
 
 } // namespace
 
-Dialogs &dialogs() { return *current; }
+Dialogs &dialogs()
+{
+    return *current;
+}
 
 Dialogs *setDialogs(Dialogs *replacement)
 {

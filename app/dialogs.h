@@ -16,8 +16,8 @@ public:
     // A message with an OK button only, no icon, the application's title.
     virtual void msgBox(const QString &text) = 0;
     // The text typed, or an empty text on Cancel.
-    virtual QString inputBox(const QString &prompt, const QString &title,
-                             const QString &defaultText)
+    virtual QString inputBox(
+        const QString &prompt, const QString &title, const QString &defaultText)
         = 0;
 };
 
@@ -25,7 +25,10 @@ Dialogs &dialogs();
 // Replaces the dialogs (tests); nullptr restores the real ones. Returns the previous one.
 Dialogs *setDialogs(Dialogs *replacement);
 
-inline void MsgBox(const QString &text) { dialogs().msgBox(text); }
+inline void MsgBox(const QString &text)
+{
+    dialogs().msgBox(text);
+}
 inline QString InputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
     return dialogs().inputBox(prompt, title, defaultText);

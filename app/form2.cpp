@@ -48,8 +48,8 @@ Form2::Form2(TavrelApp &app)
 
 PictureBox *Form2::box(int index) const
 {
-    return findChild<PictureBox *>(QStringLiteral("Picture%1").arg(index),
-                                   Qt::FindDirectChildrenOnly);
+    return findChild<PictureBox *>(
+        QStringLiteral("Picture%1").arg(index), Qt::FindDirectChildrenOnly);
 }
 
 QPixmap Form2::picture(int index) const

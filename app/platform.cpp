@@ -10,12 +10,15 @@ int twipsToPixels(int twips)
     return static_cast<int>(std::lround(twips / double(twipsPerPixel)));
 }
 
-int pixelsToTwips(int pixels) { return pixels * twipsPerPixel; }
+int pixelsToTwips(int pixels)
+{
+    return pixels * twipsPerPixel;
+}
 
 QRect twipsRect(int left, int top, int width, int height)
 {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
+    return QRect(
+        twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
 QColor vbColor(quint32 bgr)
@@ -33,9 +36,9 @@ QFont songFont(double points, bool bold)
 
 void installFontSubstitutions()
 {
-    const QStringList faces = { QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
-                                QStringLiteral("WenQuanYi Zen Hei Mono"),
-                                QStringLiteral("WenQuanYi Zen Hei") };
+    const QStringList faces
+        = { QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
+              QStringLiteral("WenQuanYi Zen Hei Mono"), QStringLiteral("WenQuanYi Zen Hei") };
     for (const char16_t *name : { u"宋体", u"新宋体", u"SimSun", u"NSimSun" })
         QFont::insertSubstitutions(QString::fromUtf16(name), faces);
 }
@@ -61,8 +64,14 @@ void setLeftTop(QWidget *window, int leftTwips, int topTwips)
     window->move(twipsToPixels(leftTwips), twipsToPixels(topTwips));
 }
 
-void setTopTwips(QWidget *window, int top) { window->move(window->x(), twipsToPixels(top)); }
+void setTopTwips(QWidget *window, int top)
+{
+    window->move(window->x(), twipsToPixels(top));
+}
 
-int topTwips(const QWidget *window) { return pixelsToTwips(window->y()); }
+int topTwips(const QWidget *window)
+{
+    return pixelsToTwips(window->y());
+}
 
 } // namespace tavrel

@@ -46,7 +46,10 @@ void start::Form_Click()
     handOver();
 }
 
-void start::Form_DblClick() { Form_Click(); }
+void start::Form_DblClick()
+{
+    Form_Click();
+}
 
 void start::handOver()
 {

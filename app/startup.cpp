@@ -18,8 +18,8 @@ void startTavrel()
 
     auto *program = new TavrelApp;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [program] { delete program; });
-    QObject::connect(program, &TavrelApp::programEnded, qApp, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(
+        program, &TavrelApp::programEnded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     program->startUp();
 }
 

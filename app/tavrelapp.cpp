@@ -14,8 +14,7 @@ namespace {
 
 // Creates the window when it does not exist. The pointer is set before Form_Load runs, so
 // that a start-up handler touching its own window (or one that touches it back) finds it.
-template <typename Window>
-Window *ensure(QPointer<Window> &slot, TavrelApp &app)
+template <typename Window> Window *ensure(QPointer<Window> &slot, TavrelApp &app)
 {
     if (!slot) {
         slot = new Window(app);
@@ -45,16 +44,46 @@ void TavrelApp::startUp()
     ensure(m_start, *this)->show();
 }
 
-start *TavrelApp::existingStart() const { return m_start; }
-game *TavrelApp::existingGame() const { return m_game; }
-inf *TavrelApp::existingInf() const { return m_inf; }
-Form5 *TavrelApp::existingForm5() const { return m_form5; }
-Form6 *TavrelApp::existingForm6() const { return m_form6; }
-Form1 *TavrelApp::form1() { return ensure(m_form1, *this); }
-game *TavrelApp::gameWindow() { return ensure(m_game, *this); }
-inf *TavrelApp::infWindow() { return ensure(m_inf, *this); }
-Form5 *TavrelApp::form5() { return ensure(m_form5, *this); }
-Form6 *TavrelApp::form6() { return ensure(m_form6, *this); }
+start *TavrelApp::existingStart() const
+{
+    return m_start;
+}
+game *TavrelApp::existingGame() const
+{
+    return m_game;
+}
+inf *TavrelApp::existingInf() const
+{
+    return m_inf;
+}
+Form5 *TavrelApp::existingForm5() const
+{
+    return m_form5;
+}
+Form6 *TavrelApp::existingForm6() const
+{
+    return m_form6;
+}
+Form1 *TavrelApp::form1()
+{
+    return ensure(m_form1, *this);
+}
+game *TavrelApp::gameWindow()
+{
+    return ensure(m_game, *this);
+}
+inf *TavrelApp::infWindow()
+{
+    return ensure(m_inf, *this);
+}
+Form5 *TavrelApp::form5()
+{
+    return ensure(m_form5, *this);
+}
+Form6 *TavrelApp::form6()
+{
+    return ensure(m_form6, *this);
+}
 
 Form2 *TavrelApp::form2()
 {
@@ -90,9 +119,9 @@ void TavrelApp::endProgram()
     m_ending = true;
     // At once: every window goes, and no closing handler runs.
     for (QWidget *window : { static_cast<QWidget *>(m_start), static_cast<QWidget *>(m_form6),
-                             static_cast<QWidget *>(m_form5), static_cast<QWidget *>(m_inf),
-                             static_cast<QWidget *>(m_game), static_cast<QWidget *>(m_form1),
-                             static_cast<QWidget *>(m_form2) }) {
+             static_cast<QWidget *>(m_form5), static_cast<QWidget *>(m_inf),
+             static_cast<QWidget *>(m_game), static_cast<QWidget *>(m_form1),
+             static_cast<QWidget *>(m_form2) }) {
         if (window) {
             window->hide();
             window->deleteLater();

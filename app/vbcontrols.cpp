@@ -37,7 +37,10 @@ void VbLabel::setCaption(const QString &caption)
     setText(displayText(caption));
 }
 
-void VbLabel::setColors(const QColor &fore, const QColor &back) { setForeBack(this, fore, back); }
+void VbLabel::setColors(const QColor &fore, const QColor &back)
+{
+    setForeBack(this, fore, back);
+}
 
 void VbLabel::mousePressEvent(QMouseEvent *event)
 {
@@ -50,7 +53,8 @@ void VbLabel::mouseReleaseEvent(QMouseEvent *event)
     const bool wasPressed = m_pressed;
     m_pressed = false;
     event->accept();
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (wasPressed && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint()))
         emit click();
 }
 
@@ -104,8 +108,8 @@ void VbTextBox::inputMethodEvent(QInputMethodEvent *event)
         const bool pair = commit.at(i).isHighSurrogate() && i + 1 < commit.size();
         const QString one = commit.mid(i, pair ? 2 : 1);
         emit keyPress(commit.at(i).unicode());
-        QInputMethodEvent single(i + one.size() == commit.size() ? event->preeditString() : QString(),
-                                 {});
+        QInputMethodEvent single(
+            i + one.size() == commit.size() ? event->preeditString() : QString(), {});
         single.setCommitString(one);
         QLineEdit::inputMethodEvent(&single);
         if (pair)
@@ -279,15 +283,16 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     m_pressedButtons |= event->button();
     emit mouseDown(event->button(), event->modifiers(), event->position().toPoint().x(),
-                   event->position().toPoint().y());
+        event->position().toPoint().y());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool wasLeftPressed = (m_pressedButtons & Qt::LeftButton) && event->button() == Qt::LeftButton;
+    const bool wasLeftPressed
+        = (m_pressedButtons & Qt::LeftButton) && event->button() == Qt::LeftButton;
     m_pressedButtons &= ~event->button();
     emit mouseUp(event->button(), event->modifiers(), event->position().toPoint().x(),
-                 event->position().toPoint().y());
+        event->position().toPoint().y());
     if (wasLeftPressed && rect().contains(event->position().toPoint()))
         emit click();
 }

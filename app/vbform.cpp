@@ -10,7 +10,7 @@
 namespace tavrel {
 
 VbForm::VbForm(TavrelApp &app, const QString &name, const QString &caption, int clientWidthTwips,
-               int clientHeightTwips, Border border)
+    int clientHeightTwips, Border border)
     : QWidget(nullptr)
     , m_app(app)
 {
@@ -19,12 +19,12 @@ VbForm::VbForm(TavrelApp &app, const QString &name, const QString &caption, int 
     setFixedSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
     switch (border) {
     case Border::FixedToolWindow:
-        setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                       | Qt::WindowCloseButtonHint);
+        setWindowFlags(
+            Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         break;
     case Border::FixedDialog:
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                       | Qt::WindowCloseButtonHint);
+        setWindowFlags(
+            Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         break;
     case Border::None:
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -53,8 +53,8 @@ void VbForm::paintEvent(QPaintEvent *)
     if (m_background.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(QRect(QPoint(0, 0), m_background.deviceIndependentSize().toSize()),
-                       m_background);
+    painter.drawPixmap(
+        QRect(QPoint(0, 0), m_background.deviceIndependentSize().toSize()), m_background);
 }
 
 } // namespace tavrel

@@ -15,7 +15,7 @@ public:
     enum class Border { FixedToolWindow, FixedDialog, None };
 
     VbForm(TavrelApp &app, const QString &name, const QString &caption, int clientWidthTwips,
-           int clientHeightTwips, Border border);
+        int clientHeightTwips, Border border);
 
     TavrelApp &app() const { return m_app; }
     void setBackgroundPicture(const QPixmap &picture);
@@ -23,7 +23,7 @@ public:
 
 protected:
     // The window's closing handler; runs for every close except when the program ends.
-    virtual void unloadHandler() {}
+    virtual void unloadHandler() { }
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

@@ -16,8 +16,7 @@
 
 using namespace tavrel;
 
-namespace
-{
+namespace {
 
 // Corpus code lines, CR LF after each, until the text holds `units` UTF-16 units.
 QString contentOf(int units)

@@ -10,8 +10,11 @@ namespace {
 // Message and input boxes answer at once, so a benchmark never waits on a dialog.
 class SilentDialogs : public tavrel::Dialogs {
 public:
-    void msgBox(const QString &) override {}
-    QString inputBox(const QString &, const QString &, const QString &) override { return QString(); }
+    void msgBox(const QString &) override { }
+    QString inputBox(const QString &, const QString &, const QString &) override
+    {
+        return QString();
+    }
 };
 
 } // namespace

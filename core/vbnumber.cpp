@@ -9,7 +9,10 @@ namespace tavrel {
 
 namespace {
 
-bool isSkipped(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+bool isSkipped(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
 
 int digitValue(QChar c, int radix)
 {

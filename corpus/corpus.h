@@ -13,7 +13,10 @@ constexpr int endMarkerLine = 5151; // "1090.", closes the last entry
 constexpr int freeStartCount = 5049; // start positions offered by free practice
 constexpr int titleCount = 1099; // title lines in 101..5150
 
-constexpr bool isLineNumber(int n) { return n >= firstLine && n <= endMarkerLine; }
+constexpr bool isLineNumber(int n)
+{
+    return n >= firstLine && n <= endMarkerLine;
+}
 
 // Text of line n; constant time and no copy. A number outside 101..5151 is a programming
 // error: it asserts in debug builds and gives an empty text in release builds.
@@ -28,6 +31,9 @@ int titleLookup(const QString &text);
 int entryLength(int titleLine);
 
 // Line number minus 101, as the practice window shows it.
-constexpr int displayedLineNumber(int n) { return n - firstLine; }
+constexpr int displayedLineNumber(int n)
+{
+    return n - firstLine;
+}
 
 } // namespace tavrel::corpus

@@ -116,7 +116,10 @@ void backToMainWindow(TavrelApp &program, bool resetInput)
     main->Text1->setFocus();
 }
 
-QString text(const char16_t *literal) { return literal ? QString::fromUtf16(literal) : QString(); }
+QString text(const char16_t *literal)
+{
+    return literal ? QString::fromUtf16(literal) : QString();
+}
 
 } // namespace
 
@@ -284,7 +287,10 @@ void game::Label25_Click()
     backToMainWindow(program, true);
 }
 
-GameVariables &game::vars() const { return app().gameVariables; }
+GameVariables &game::vars() const
+{
+    return app().gameVariables;
+}
 
 void game::hideInf()
 {
@@ -293,7 +299,10 @@ void game::hideInf()
         popup->hide();
 }
 
-void game::showInf() { app().infWindow()->show(); }
+void game::showInf()
+{
+    app().infWindow()->show();
+}
 
 void game::focusAnswerBox()
 {

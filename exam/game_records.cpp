@@ -14,7 +14,10 @@ void game::addToScore(double amount)
     Label10->setCaption(numberText(leadingNumber(Label10->caption()) + amount));
 }
 
-void game::Label18_Click() { Label10->setCaption(QStringLiteral("0")); }
+void game::Label18_Click()
+{
+    Label10->setCaption(QStringLiteral("0"));
+}
 
 void game::Label24_Click()
 {
@@ -28,7 +31,10 @@ void game::Label21_Click()
     List1->show();
 }
 
-void game::Label22_Click() { List1->clear(); }
+void game::Label22_Click()
+{
+    List1->clear();
+}
 
 void game::Label23_Click()
 {

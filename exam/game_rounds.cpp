@@ -133,9 +133,21 @@ void game::VRHR()
         Text1->setText(lowered);
 }
 
-void game::HLA() { vars().questionNoSpaces = withoutSpaces(Text1->text()); }
-void game::HLB() { vars().typedNoSpaces = withoutSpaces(Text2->text()); }
-void game::HLAz() { vars().questionNoSpacesLamps = withoutSpaces(Text1->text()); }
-void game::HLBz() { vars().typedNoSpacesLamps = withoutSpaces(Text2->text()); }
+void game::HLA()
+{
+    vars().questionNoSpaces = withoutSpaces(Text1->text());
+}
+void game::HLB()
+{
+    vars().typedNoSpaces = withoutSpaces(Text2->text());
+}
+void game::HLAz()
+{
+    vars().questionNoSpacesLamps = withoutSpaces(Text1->text());
+}
+void game::HLBz()
+{
+    vars().typedNoSpacesLamps = withoutSpaces(Text2->text());
+}
 
 } // namespace tavrel

@@ -2,11 +2,9 @@
 
 #include "corpus.h"
 
-namespace tavrel
-{
+namespace tavrel {
 
-namespace
-{
+namespace {
 const QString lineBreak = QStringLiteral("\r\n");
 const QString separator = QStringLiteral("--------------------");
 } // namespace

@@ -4,8 +4,7 @@
 #include <QStringList>
 
 // Searching lines 101..5150 for a piece of text (exact, case-sensitive, spaces count).
-namespace tavrel
-{
+namespace tavrel {
 
 constexpr int shortestSearchText = 4; // UTF-16 units; shorter texts are refused
 

@@ -14,11 +14,9 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-namespace tavrel
-{
+namespace tavrel {
 
-namespace
-{
+namespace {
 
 struct LabelDesign {
     VbLabel *const Form5::*label;

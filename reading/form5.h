@@ -9,8 +9,7 @@ class QCheckBox;
 class QListWidget;
 class QRadioButton;
 
-namespace tavrel
-{
+namespace tavrel {
 
 class PictureBox;
 class VbComboBox;
@@ -22,8 +21,7 @@ class VbTimer;
 // Fast reading and code search. Automatic reading types the corpus out one character per tick
 // from the start line in Text4, titles into Text1 and code into Text2, and wraps after line
 // 5150; the list jumps to an entry; the two search buttons fill Text2 with what they find.
-class Form5 : public VbForm
-{
+class Form5 : public VbForm {
     Q_OBJECT
 public:
     explicit Form5(TavrelApp &app);

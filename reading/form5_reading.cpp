@@ -10,8 +10,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 
-namespace tavrel
-{
+namespace tavrel {
 
 void Form5::Option1_Click()
 {

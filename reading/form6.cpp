@@ -8,11 +8,9 @@
 #include "corpus/corpus.h"
 #include "reading/form5.h"
 
-namespace tavrel
-{
+namespace tavrel {
 
-namespace
-{
+namespace {
 
 struct LabelButtonDesign {
     VbLabel *const Form6::*label;

@@ -23,7 +23,7 @@ void advance(ReadingPosition &position, const std::function<int()> &restartLine)
 } // namespace
 
 void stepReading(ReadingPosition &position, TextSink &titleBox, TextSink &contentBox,
-                 const std::function<int()> &restartLine)
+    const std::function<int()> &restartLine)
 {
     TextSink &box = corpus::isTitleLine(position.lineText) ? titleBox : contentBox;
     if (position.charPos >= 1 && position.charPos <= position.lineLength)

@@ -29,6 +29,6 @@ public:
 
 // One tick of reading. `restartLine` is asked only when the reader moves past line 5150.
 void stepReading(ReadingPosition &position, TextSink &titleBox, TextSink &contentBox,
-                 const std::function<int()> &restartLine);
+    const std::function<int()> &restartLine);
 
 } // namespace tavrel

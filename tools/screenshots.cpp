@@ -23,8 +23,11 @@ namespace {
 
 class QuietDialogs : public Dialogs {
 public:
-    void msgBox(const QString &) override {}
-    QString inputBox(const QString &, const QString &, const QString &) override { return QString(); }
+    void msgBox(const QString &) override { }
+    QString inputBox(const QString &, const QString &, const QString &) override
+    {
+        return QString();
+    }
 };
 
 void settle()
@@ -44,7 +47,8 @@ void save(QWidget *window, const QDir &folder, const QString &name)
 void saveScreen(const QDir &folder, const QString &name, const QRect &area)
 {
     settle();
-    QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
         .save(folder.filePath(name + QStringLiteral(".png")));
 }
 
@@ -94,7 +98,7 @@ int main(int argc, char *argv[])
     exam->Label7_Click();
     settle();
     saveScreen(folder, QStringLiteral("exam_recall"),
-               exam->frameGeometry().united(program.infWindow()->frameGeometry()));
+        exam->frameGeometry().united(program.infWindow()->frameGeometry()));
     exam->Label1_Click();
 
     main->Picture7_Click();

@@ -22,19 +22,27 @@ private:
         return lines;
     }
 
-    static int titleNumber(const QString &title) { return title.section(QLatin1Char('.'), 0, 0).toInt(); }
+    static int titleNumber(const QString &title)
+    {
+        return title.section(QLatin1Char('.'), 0, 0).toInt();
+    }
 
 private slots:
     void fixedRows_data()
     {
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("text");
-        QTest::newRow("101 first title") << 101 << QStringLiteral("1.在窗体上画一个圆,在form1_load中加入");
-        QTest::newRow("102 first question") << 102 << QStringLiteral("dim pen as new drawing.pen(system.drawing.color.red,1)");
-        QTest::newRow("3377 first namespace") << 3377 << QStringLiteral("201.命名空间：包含支持用 C# 语言进行编译和代码生成的类。");
+        QTest::newRow("101 first title")
+            << 101 << QStringLiteral("1.在窗体上画一个圆,在form1_load中加入");
+        QTest::newRow("102 first question")
+            << 102 << QStringLiteral("dim pen as new drawing.pen(system.drawing.color.red,1)");
+        QTest::newRow("3377 first namespace")
+            << 3377 << QStringLiteral("201.命名空间：包含支持用 C# 语言进行编译和代码生成的类。");
         QTest::newRow("3378") << 3378 << QStringLiteral("Microsoft.CSharp");
-        QTest::newRow("5149 last title") << 5149 << QStringLiteral("1089.枚举：指定要打印的文档部分。");
-        QTest::newRow("5150 last code line") << 5150 << QStringLiteral("System.Drawing.Printing.PrintRange");
+        QTest::newRow("5149 last title")
+            << 5149 << QStringLiteral("1089.枚举：指定要打印的文档部分。");
+        QTest::newRow("5150 last code line")
+            << 5150 << QStringLiteral("System.Drawing.Printing.PrintRange");
         QTest::newRow("5151 end marker") << 5151 << QStringLiteral("1090.");
         QTest::newRow("122 End If") << 122 << QStringLiteral("End If");
         QTest::newRow("123 End If") << 123 << QStringLiteral("End If");
@@ -49,7 +57,8 @@ private slots:
 
     void firstEntries()
     {
-        QCOMPARE(loadCorpusLine(103).toLower(), QStringLiteral("me.creategraphics.drawellipse(pen,0,0, 100, 100)"));
+        QCOMPARE(loadCorpusLine(103).toLower(),
+            QStringLiteral("me.creategraphics.drawellipse(pen,0,0, 100, 100)"));
         QCOMPARE(entryLength(101), 3);
         QVERIFY(isTitleLine(loadCorpusLine(105)));
         QVERIFY(!isTitleLine(loadCorpusLine(106)));
@@ -62,7 +71,8 @@ private slots:
         const int sizeEntry = titleLookup(QStringLiteral("6.在运行时更改窗体的 Size 属性"));
         QVERIFY(sizeEntry > 0);
         QCOMPARE(entryLength(sizeEntry), 1);
-        QCOMPARE(loadCorpusLine(sizeEntry + 1), QStringLiteral("Me.Size = New System.Drawing.Size(640,480)"));
+        QCOMPARE(loadCorpusLine(sizeEntry + 1),
+            QStringLiteral("Me.Size = New System.Drawing.Size(640,480)"));
     }
 
     void requiredCodeLines()
@@ -93,14 +103,17 @@ private slots:
             QVERIFY2(line.size() <= 32767, qPrintable(QString::number(n)));
             longest = qMax(longest, int(line.size()));
             if (isTitleLine(line)) {
-                QVERIFY2(!titles.contains(line), qPrintable(QStringLiteral("duplicate title at %1").arg(n)));
+                QVERIFY2(!titles.contains(line),
+                    qPrintable(QStringLiteral("duplicate title at %1").arg(n)));
                 titles.insert(line);
                 if (n < endMarkerLine)
-                    QVERIFY2(!isTitleLine(loadCorpusLine(n + 1)), qPrintable(QStringLiteral("empty entry at %1").arg(n)));
+                    QVERIFY2(!isTitleLine(loadCorpusLine(n + 1)),
+                        qPrintable(QStringLiteral("empty entry at %1").arg(n)));
             } else {
                 QVERIFY2(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')),
-                         qPrintable(QStringLiteral("line break in code line %1").arg(n)));
-                QVERIFY2(line.size() <= 146, qPrintable(QStringLiteral("code line %1 too long").arg(n)));
+                    qPrintable(QStringLiteral("line break in code line %1").arg(n)));
+                QVERIFY2(
+                    line.size() <= 146, qPrintable(QStringLiteral("code line %1 too long").arg(n)));
             }
         }
         QCOMPARE(longest, 401);
@@ -133,7 +146,8 @@ private slots:
     {
         static const QRegularExpression title(
             QStringLiteral("^(\\d+)\\.(命名空间|类|结构|接口|委托|枚举)：[^\\r\\n]+$"));
-        static const QRegularExpression dotNetName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)*$"));
+        static const QRegularExpression dotNetName(
+            QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)*$"));
         QString currentNamespace, previousMember, previousNamespace;
         int repeats566 = 0, previousNumber = 200;
         for (int n = 3377; n <= 5150; n += 2) {
@@ -175,7 +189,9 @@ private slots:
         for (int n : withBreaks)
             QVERIFY(isTitleLine(loadCorpusLine(n)));
         QCOMPARE(loneLineFeeds, 1);
-        QVERIFY(QString(loadCorpusLine(723)).remove(QStringLiteral("\r\n")).contains(QLatin1Char('\n')));
+        QVERIFY(QString(loadCorpusLine(723))
+                    .remove(QStringLiteral("\r\n"))
+                    .contains(QLatin1Char('\n')));
     }
 
     void titleLists()

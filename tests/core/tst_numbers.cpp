@@ -113,10 +113,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("code line") << QStringLiteral("Dim t As DataTable") << QStringLiteral("dim t as datatable");
-        QTest::newRow("only A-Z change") << QStringLiteral("@AZ[`az{") << QStringLiteral("@az[`az{");
-        QTest::newRow("full-width and accented stay") << QStringLiteral("ＡÄ中") << QStringLiteral("ＡÄ中");
-        QTest::newRow("surrogate pair stays") << QStringLiteral("A\U0001D400") << QStringLiteral("a\U0001D400");
+        QTest::newRow("code line")
+            << QStringLiteral("Dim t As DataTable") << QStringLiteral("dim t as datatable");
+        QTest::newRow("only A-Z change")
+            << QStringLiteral("@AZ[`az{") << QStringLiteral("@az[`az{");
+        QTest::newRow("full-width and accented stay")
+            << QStringLiteral("ＡÄ中") << QStringLiteral("ＡÄ中");
+        QTest::newRow("surrogate pair stays")
+            << QStringLiteral("A\U0001D400") << QStringLiteral("a\U0001D400");
     }
 
     void lowerAscii()

@@ -7,8 +7,7 @@
 
 using namespace tavrel;
 
-namespace
-{
+namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 const QString separator = QStringLiteral("--------------------");
@@ -24,8 +23,7 @@ int length(int n)
 
 // A box that keeps its text and writes what is done to it into a log shared by both boxes:
 // "T+x" appends x to the title box, "T^" moves its caret to the end, "T-" empties it.
-class RecordingBox : public TextSink
-{
+class RecordingBox : public TextSink {
 public:
     RecordingBox(QChar name, QStringList &log)
         : m_name(name)
@@ -77,8 +75,7 @@ QString recordBlock(int n)
 
 } // namespace
 
-class ReadingTest : public QObject
-{
+class ReadingTest : public QObject {
     Q_OBJECT
 
 private:

@@ -18,7 +18,10 @@ int sizeTitleLine()
 {
     return corpus::titleLookup(QStringLiteral("6.在运行时更改窗体的 Size 属性"));
 }
-int endIfTitleLine() { return corpus::titleLookup(QStringLiteral("3.卸载窗体后执行代码")); }
+int endIfTitleLine()
+{
+    return corpus::titleLookup(QStringLiteral("3.卸载窗体后执行代码"));
+}
 
 // Answers: each is typed and followed by Enter; "\n" alone means Enter on what the box holds.
 const QString enterOnly = QStringLiteral("\n");

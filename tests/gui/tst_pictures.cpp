@@ -75,8 +75,9 @@ private slots:
     void pairsLookDifferent()
     {
         for (int normal : { 1, 3, 7, 9, 11, 13, 15, 17 })
-            QVERIFY2(!samePicture(program->form2()->picture(normal), program->form2()->picture(normal + 1)),
-                     qPrintable(QString::number(normal)));
+            QVERIFY2(!samePicture(
+                         program->form2()->picture(normal), program->form2()->picture(normal + 1)),
+                qPrintable(QString::number(normal)));
     }
 
     void pressAndRelease_data()
@@ -91,16 +92,21 @@ private slots:
             int normal, pressed;
         };
         static const Row rows[] = {
-            { "Form1", "Picture1", 1, 2 }, { "Form1", "Picture2", 3, 4 }, { "Form1", "Picture6", 9, 10 },
-            { "Form1", "Picture4", 11, 12 }, { "Form1", "Picture7", 7, 8 }, { "Form5", "Picture2", 13, 14 },
-            { "Form5", "Picture3", 15, 16 }, { "Form5", "Picture4", 17, 18 },
+            { "Form1", "Picture1", 1, 2 },
+            { "Form1", "Picture2", 3, 4 },
+            { "Form1", "Picture6", 9, 10 },
+            { "Form1", "Picture4", 11, 12 },
+            { "Form1", "Picture7", 7, 8 },
+            { "Form5", "Picture2", 13, 14 },
+            { "Form5", "Picture3", 15, 16 },
+            { "Form5", "Picture4", 17, 18 },
         };
         for (const Row &row : rows) {
             for (Qt::MouseButton mouseButton : { Qt::LeftButton, Qt::RightButton }) {
                 QTest::addRow("%s.%s %s", row.window, row.name,
-                              mouseButton == Qt::LeftButton ? "left" : "right")
-                    << QString::fromLatin1(row.window) << QString::fromLatin1(row.name) << row.normal
-                    << row.pressed << mouseButton;
+                    mouseButton == Qt::LeftButton ? "left" : "right")
+                    << QString::fromLatin1(row.window) << QString::fromLatin1(row.name)
+                    << row.normal << row.pressed << mouseButton;
             }
         }
     }
@@ -155,12 +161,12 @@ private slots:
         QVERIFY(main->isHidden());
         program->closeWindow(program->existingForm5());
         QVERIFY(main->isVisible());
-        const QList<QPair<PictureBox *, int>> buttons = { { main->Picture1, 1 }, { main->Picture2, 3 },
-                                                          { main->Picture6, 9 }, { main->Picture4, 11 },
-                                                          { main->Picture7, 7 } };
+        const QList<QPair<PictureBox *, int>> buttons
+            = { { main->Picture1, 1 }, { main->Picture2, 3 }, { main->Picture6, 9 },
+                  { main->Picture4, 11 }, { main->Picture7, 7 } };
         for (const auto &[target, normal] : buttons)
             QVERIFY2(samePicture(target->picture(), program->form2()->picture(normal)),
-                     qPrintable(target->objectName()));
+                qPrintable(target->objectName()));
     }
 
     void handPointer_data()
@@ -168,15 +174,21 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("hand");
-        for (const char *name : { "Picture1", "Picture2", "Picture5", "Picture6", "Picture4", "Picture7" })
-            QTest::addRow("Form1.%s", name) << QStringLiteral("Form1") << QString::fromLatin1(name) << true;
-        QTest::newRow("Form5.Picture1 退出") << QStringLiteral("Form5") << QStringLiteral("Picture1") << true;
+        for (const char *name :
+            { "Picture1", "Picture2", "Picture5", "Picture6", "Picture4", "Picture7" })
+            QTest::addRow("Form1.%s", name)
+                << QStringLiteral("Form1") << QString::fromLatin1(name) << true;
+        QTest::newRow("Form5.Picture1 退出")
+            << QStringLiteral("Form5") << QStringLiteral("Picture1") << true;
         for (const char *name : { "Picture2", "Picture3", "Picture4" })
-            QTest::addRow("Form5.%s small button", name) << QStringLiteral("Form5") << QString::fromLatin1(name) << false;
-        for (const char *name : { "Label18", "Label19", "Label11", "Label7", "Label1", "Label21", "Label22",
-                                  "Label23", "Label24", "Check1" })
-            QTest::addRow("game.%s", name) << QStringLiteral("game") << QString::fromLatin1(name) << true;
-        QTest::newRow("game.Label25 退出 keeps the arrow") << QStringLiteral("game") << QStringLiteral("Label25") << false;
+            QTest::addRow("Form5.%s small button", name)
+                << QStringLiteral("Form5") << QString::fromLatin1(name) << false;
+        for (const char *name : { "Label18", "Label19", "Label11", "Label7", "Label1", "Label21",
+                 "Label22", "Label23", "Label24", "Check1" })
+            QTest::addRow("game.%s", name)
+                << QStringLiteral("game") << QString::fromLatin1(name) << true;
+        QTest::newRow("game.Label25 退出 keeps the arrow")
+            << QStringLiteral("game") << QStringLiteral("Label25") << false;
     }
 
     void handPointer()
@@ -186,10 +198,12 @@ private slots:
         QFETCH(bool, hand);
         QWidget *host = window == QLatin1String("Form1") ? static_cast<QWidget *>(program->form1())
             : window == QLatin1String("Form5")           ? static_cast<QWidget *>(program->form5())
-                                                         : static_cast<QWidget *>(program->gameWindow());
+                                               : static_cast<QWidget *>(program->gameWindow());
         auto *target = host->findChild<QWidget *>(control);
         QVERIFY(target);
-        QCOMPARE(target->testAttribute(Qt::WA_SetCursor) && target->cursor().shape() == Qt::BitmapCursor, hand);
+        QCOMPARE(
+            target->testAttribute(Qt::WA_SetCursor) && target->cursor().shape() == Qt::BitmapCursor,
+            hand);
         if (hand)
             QCOMPARE(target->cursor().hotSpot(), QPoint(11, 1));
     }

@@ -13,8 +13,7 @@
 
 using namespace tavrel;
 
-namespace
-{
+namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
@@ -63,8 +62,7 @@ char *toString(const Controls &c)
 
 Q_DECLARE_METATYPE(Controls)
 
-class ReadingSpriteTest : public QObject
-{
+class ReadingSpriteTest : public QObject {
     Q_OBJECT
 
 private:

@@ -14,8 +14,7 @@
 
 using namespace tavrel;
 
-namespace
-{
+namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 const QString heading = QStringLiteral("以下为搜索到的内容：");
@@ -60,8 +59,7 @@ QString shownText(QWidget *control)
 
 } // namespace
 
-class ReadingWindowTest : public QObject
-{
+class ReadingWindowTest : public QObject {
     Q_OBJECT
 
 private:

@@ -13,7 +13,8 @@ public:
     ~ScriptedDialogs() override;
 
     void msgBox(const QString &text) override { messages.append(text); }
-    QString inputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
+    QString inputBox(
+        const QString &prompt, const QString &title, const QString &defaultText) override;
 
     QStringList messages; // every message shown, in order
     QStringList inputAnswers; // answers given in turn; an empty list answers Cancel ("")
