@@ -38,11 +38,12 @@ const StorePicture storePictures[] = {
 Form2::Form2(TavrelApp &app)
     : VbForm(app, QStringLiteral("Form2"), QString(), 6000, 4500, Border::FixedDialog)
 {
+    // Each picture is drawn when it is first asked for, so that start-up draws only the
+    // pictures it shows.
     for (const StorePicture &entry : storePictures) {
         auto *holder = new PictureBox(this);
         holder->setObjectName(QStringLiteral("Picture%1").arg(entry.index));
         holder->resize(entry.size);
-        holder->setPicture(artwork(QString::fromLatin1(entry.artwork), entry.size));
     }
 }
 
@@ -54,8 +55,16 @@ PictureBox *Form2::box(int index) const
 
 QPixmap Form2::picture(int index) const
 {
-    const PictureBox *holder = box(index);
-    return holder ? holder->picture() : QPixmap();
+    PictureBox *holder = box(index);
+    if (!holder)
+        return QPixmap();
+    if (holder->picture().isNull()) {
+        for (const StorePicture &entry : storePictures) {
+            if (entry.index == index)
+                holder->setPicture(artwork(QString::fromLatin1(entry.artwork), entry.size));
+        }
+    }
+    return holder->picture();
 }
 
 } // namespace tavrel
