@@ -14,6 +14,9 @@ class start : public VbForm {
 public:
     explicit start(TavrelApp &app);
 
+    VbLabel *const Label1; // "正启动"
+    VbTimer *const Timer1; // drives the hand-over
+
     qint32 splashTicks = 0;
 
 public slots:
@@ -28,9 +31,6 @@ protected:
 
 private:
     void handOver();
-
-    VbLabel *const Label1;
-    VbTimer *const Timer1;
 };
 
 } // namespace tavrel

@@ -8,6 +8,12 @@
 
 using namespace tavrel;
 
+namespace {
+
+constexpr quint32 noColor = 0xFFFFFFFFu;
+
+} // namespace
+
 class PracticeWindowTest : public QObject, protected test::PracticeFixture {
     Q_OBJECT
 
@@ -43,6 +49,7 @@ private slots:
         QVERIFY(
             !(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(form->pos(), QPoint(0, twipsToPixels(-50)));
+        QCOMPARE(form->palette().color(QPalette::Window), vbColor(0x00FABB52));
 
         QCOMPARE(form->currentLine, 0);
         QCOMPARE(form->Label1->caption(), QString());
@@ -67,6 +74,170 @@ private slots:
             QCOMPARE(form->Combo1->itemText(i), sizes.at(i));
         QVERIFY(!form->Option1->isChecked() && !form->Option2->isChecked());
         QVERIFY(!form->Check1->isChecked() && !form->Check2->isChecked());
+    }
+
+    void controlsFromTheirDesign_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QRect>("place"); // width and height 0: left open by the design
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<quint32>("fore"); // noColor: the window's own colour
+        QTest::addColumn<quint32>("back");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<bool>("hidden");
+
+        const QString label = QStringLiteral("tavrel::VbLabel");
+        const QString check = QStringLiteral("QCheckBox");
+        const QString option = QStringLiteral("QRadioButton");
+        const QString picture = QStringLiteral("tavrel::PictureBox");
+        const QString popUpTip = QStringLiteral("双击可关闭并还原");
+        const struct {
+            const char *name;
+            QString kind;
+            QRect place;
+            const char16_t *text;
+            quint32 fore, back;
+            QString toolTip;
+            bool hidden;
+        } controls[] = {
+            { "Label1", label, QRect(3000, 1680, 6375, 2535), u"", noColor, noColor, {}, false },
+            { "Label21", label, QRect(3000, 1680, 6375, 2655), u"键入内容列表", 0x00FEF4ED, noColor,
+                {}, false },
+            { "Text1", QStringLiteral("tavrel::VbTextBox"), QRect(3000, 4320, 6375, 270), u"",
+                0x00008000, 0x00FEF4ED, {}, false },
+            { "Label3", label, QRect(3000, 4860, 6375, 320), u"", noColor, noColor,
+                QStringLiteral("如发现由于标题太长情况，可选取“列表完整显示”"), false },
+            { "Label12", label, QRect(2880, 5880, 6600, 660), u"", 0x000080FF, noColor, {}, false },
+            { "Label13", label, QRect(2880, 5880, 6600, 780), u"", 0x000080FF, noColor, {}, false },
+            { "List1", QStringLiteral("QListWidget"), QRect(2780, 6660, 6735, 1110), nullptr,
+                0x00808000, 0x00FEF4ED, {}, false },
+            { "Label22", label, QRect(3960, 240, 2895, 255), u"Label22", noColor, noColor, {},
+                true },
+            { "Text2", QStringLiteral("tavrel::VbTextArea"), QRect(2760, 1200, 3855, 270), u"",
+                noColor, 0x00EEF9F8, popUpTip, true },
+            { "Text3", QStringLiteral("tavrel::VbTextArea"), QRect(2760, 5280, 4335, 270), u"",
+                noColor, 0x00EEF9F8, popUpTip, true },
+            { "Label15", label, QRect(10080, 765, 555, 180), u"VB.NET", 0x0080FFFF, 0x00FFCC98, {},
+                false },
+            { "Label6", label, QRect(10200, 1410, 0, 0), u"问题长度", noColor, noColor, {}, false },
+            { "Label7", label, QRect(11160, 1410, 0, 0), u"0", noColor, noColor, {}, false },
+            { "Label16", label, QRect(10200, 1680, 0, 0), u"共得分：", noColor, noColor, {},
+                false },
+            { "Label17", label, QRect(11160, 1680, 0, 0), u"0", noColor, noColor, {}, false },
+            { "Label4", label, QRect(10200, 1920, 0, 0), u"此题共", noColor, noColor, {}, false },
+            { "Label5", label, QRect(10800, 1920, 0, 0), u"0", noColor, noColor, {}, false },
+            { "Label14", label, QRect(11400, 1920, 0, 0), u"行", noColor, noColor, {}, false },
+            { "Label20", label, QRect(10200, 2160, 0, 0), u"正确度", noColor, noColor, {}, false },
+            { "Shape3", QStringLiteral("tavrel::VbShape"), QRect(10800, 2160, 0, 0), nullptr,
+                noColor, noColor, {}, false },
+            { "Shape4", QStringLiteral("tavrel::VbShape"), QRect(11040, 2160, 0, 0), nullptr,
+                noColor, noColor, {}, false },
+            { "Shape5", QStringLiteral("tavrel::VbShape"), QRect(11280, 2160, 0, 0), nullptr,
+                noColor, noColor, {}, false },
+            { "Label31", label, QRect(10200, 2400, 0, 0), u"速度评价：", noColor, noColor, {},
+                false },
+            { "Label32", label, QRect(11160, 2400, 0, 0), u"无", noColor, noColor, {}, false },
+            { "Combo1", QStringLiteral("tavrel::VbComboBox"), QRect(10200, 3020, 1455, 300),
+                nullptr, 0x0080C0FF, 0x00000080, {}, false },
+            { "Check2", check, QRect(10200, 3338, 1455, 255), u"键入忽略空格", noColor, noColor, {},
+                false },
+            { "Check1", check, QRect(10200, 3611, 1455, 255), u"列表完整显示", noColor, noColor, {},
+                false },
+            { "Option1", option, QRect(10200, 3884, 1455, 255), u"简单提示", noColor, noColor, {},
+                false },
+            { "Option2", option, QRect(10200, 4160, 1455, 255), u"完整出题", noColor, noColor, {},
+                false },
+            { "Label10", label, QRect(10400, 4800, 0, 0), u"下一字符提示", noColor, noColor, {},
+                false },
+            { "Label11", label, QRect(10680, 5130, 450, 840), u"", 0x00FFFFFF, 0x00800000, {},
+                false },
+            { "Shape1", QStringLiteral("tavrel::VbShape"), QRect(10575, 5025, 660, 1035), nullptr,
+                noColor, noColor, {}, false },
+            { "Shape2", QStringLiteral("tavrel::VbShape"), QRect(11480, 5280, 135, 135), nullptr,
+                noColor, noColor, {}, false },
+            { "Label8", label, QRect(10200, 6600, 0, 0), u"已键入长度", noColor, noColor, {},
+                false },
+            { "Label9", label, QRect(11160, 6600, 0, 0), u"0", noColor, noColor, {}, false },
+            { "Label23", label, QRect(10200, 6840, 0, 0), u"键入行号", noColor, noColor, {},
+                false },
+            { "Label30", label, QRect(10920, 6840, 0, 0), u"0", noColor, noColor, {}, false },
+            { "Label28", label, QRect(10200, 7080, 0, 0), u"总键入", noColor, noColor, {}, false },
+            { "Label29", label, QRect(10800, 7080, 0, 0), u"0", noColor, noColor, {}, false },
+            { "Label19", label, QRect(10200, 7320, 0, 0), u"秒数：", noColor, noColor, {}, false },
+            { "Label24", label, QRect(10800, 7320, 0, 0), u"0", noColor, noColor, {}, false },
+            { "Label25", label, QRect(10200, 7560, 0, 0), u"速度：", noColor, noColor, {}, false },
+            { "Label26", label, QRect(10800, 7560, 0, 0), u"0", noColor, noColor, {}, false },
+            { "Label27", label, QRect(11160, 7560, 0, 0), u"字／分", noColor, noColor, {}, false },
+            { "Picture1", picture, QRect(400, 1440, 1695, 855), nullptr, noColor, noColor, {},
+                false },
+            { "Picture2", picture, QRect(400, 2350, 1695, 855), nullptr, noColor, noColor,
+                QStringLiteral("所有命名空间、类、委托、接口、枚举的练习"), false },
+            { "Picture6", picture, QRect(400, 4170, 1695, 855), nullptr, noColor, noColor, {},
+                false },
+            { "Picture4", picture, QRect(400, 5080, 1695, 855), nullptr, noColor, noColor, {},
+                false },
+            { "Picture7", picture, QRect(400, 5990, 1695, 855), nullptr, noColor, noColor, {},
+                false },
+            { "Picture5", picture, QRect(400, 6900, 1695, 855), nullptr, noColor, noColor, {},
+                false },
+            { "Image1", picture, QRect(720, 120, 480, 480), nullptr, noColor, noColor, {}, true },
+        };
+        for (const auto &c : controls) {
+            QTest::newRow(c.name) << QString::fromLatin1(c.name) << c.kind << c.place
+                                  << (c.text ? QString::fromUtf16(c.text) : QString()) << c.fore
+                                  << c.back << c.toolTip << c.hidden;
+        }
+    }
+
+    void controlsFromTheirDesign()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QRect, place);
+        QFETCH(QString, text);
+        QFETCH(quint32, fore);
+        QFETCH(quint32, back);
+        QFETCH(QString, toolTip);
+        QFETCH(bool, hidden);
+        QWidget *control = form->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY(control);
+        QVERIFY2(control->inherits(kind.toLatin1()), control->metaObject()->className());
+        const QRect expected = twipsRect(place.x(), place.y(), place.width(), place.height());
+        QCOMPARE(control->pos(), expected.topLeft());
+        if (!place.size().isEmpty())
+            QCOMPARE(control->size(), expected.size());
+        const char *textProperty = control->inherits("tavrel::VbLabel") ? "caption" : "text";
+        if (control->property(textProperty).isValid())
+            QCOMPARE(control->property(textProperty).toString(), text);
+        if (fore != noColor)
+            QCOMPARE(control->palette().color(QPalette::WindowText), vbColor(fore));
+        if (back != noColor) {
+            QVERIFY(control->autoFillBackground());
+            QCOMPARE(control->palette().color(QPalette::Window), vbColor(back));
+        }
+        QCOMPARE(control->toolTip(), toolTip);
+        QCOMPARE(control->isHidden(), hidden);
+    }
+
+    void fontsFromTheirDesign_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("points");
+        QTest::newRow("question") << "Label1" << 10.5;
+        QTest::newRow("next character") << "Label11" << 42.0;
+        QTest::newRow("question pop-up") << "Text2" << 10.5;
+        QTest::newRow("title pop-up") << "Text3" << 10.5;
+    }
+
+    void fontsFromTheirDesign()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, points);
+        const QFont font = form->findChild<QWidget *>(name)->font();
+        QCOMPARE(font.family(), songFont(points).family());
+        QCOMPARE(font.pointSizeF(), points);
+        QVERIFY(font.bold());
     }
 
     void titleListsHoldEveryTitleOnce()

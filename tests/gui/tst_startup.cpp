@@ -1,5 +1,7 @@
 // Start-up and ending: the splash hands over to the main window (sixth tick, click or
 // double-click) with the title lists already built, and the main window ends the program.
+#include "app/form2.h"
+#include "app/platform.h"
 #include "app/start.h"
 #include "app/tavrelapp.h"
 #include "app/vbcontrols.h"
@@ -118,12 +120,31 @@ private slots:
         QVERIFY(main->isVisible());
     }
 
+    void splashAsItsStartUpLeavesIt()
+    {
+        program->startUp();
+        start *splash = program->existingStart();
+        QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(splash->size(), QSize(twipsToPixels(6015), twipsToPixels(4290)));
+        QCOMPARE(splash->pos(), QPoint(twipsToPixels(3000), twipsToPixels(2000)));
+        QCOMPARE(splash->backgroundPicture().cacheKey(), program->form2()->picture(19).cacheKey());
+        QCOMPARE(splash->splashTicks, 1);
+        QVERIFY(splash->Timer1->isActive());
+        QCOMPARE(splash->Timer1->interval(), 1000);
+
+        VbLabel *label = splash->Label1;
+        QCOMPARE(label->objectName(), QStringLiteral("Label1"));
+        QCOMPARE(label->caption(), QStringLiteral("正启动"));
+        QCOMPARE(label->geometry(), twipsRect(5160, 1920, 615, 255));
+        QCOMPARE(label->palette().color(QPalette::WindowText), vbColor(0x00FF0000));
+        QVERIFY(!label->autoFillBackground()); // the splash picture shows through
+    }
+
     void clickOnTheSplashLabelDoesNotHandOver()
     {
         program->startUp();
         start *splash = program->existingStart();
-        auto *label = splash->findChild<VbLabel *>(QStringLiteral("Label1"));
-        QVERIFY(label);
+        VbLabel *label = splash->Label1;
         QTest::mouseClick(label, Qt::LeftButton);
         QVERIFY(splash->isVisible());
         QVERIFY(program->form1()->isHidden());
