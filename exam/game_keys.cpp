@@ -106,21 +106,21 @@ void game::sequentialAcceptance()
     hideInf();
     Text1->show();
     v.currentLine += 1;
-    QString question = corpus::loadCorpusLine(v.currentLine);
-    if (corpus::isTitleLine(question)) {
-        Label6->setCaption(question); // as the corpus holds it, not lower-cased
+    Text1->setText(corpus::loadCorpusLine(v.currentLine));
+    if (corpus::isTitleLine(Text1->text())) {
+        // As the corpus holds it: not lower-cased, and a lone line feed stays as it is.
+        Label6->setCaption(corpus::loadCorpusLine(v.currentLine));
         v.currentLine += 1;
-        question = corpus::loadCorpusLine(v.currentLine);
+        Text1->setText(corpus::loadCorpusLine(v.currentLine));
     }
-    // Line 5150 is never asked: the walk starts again after line 5148.
+    // Line 5150 is never asked: the walk starts again after line 5148, while the box shows it.
     if (v.currentLine == corpus::lastLine) {
         MsgBox(QStringLiteral("已全部进行完毕！"));
         v.currentLine = corpus::firstLine;
         Label6->setCaption(corpus::loadCorpusLine(v.currentLine));
         v.currentLine = corpus::firstLine + 1;
-        question = corpus::loadCorpusLine(v.currentLine);
+        Text1->setText(corpus::loadCorpusLine(v.currentLine));
     }
-    Text1->setText(question);
     const QString length = numberText(Text1->text().size());
     Label4->setCaption(length);
     Label17->setCaption(length);

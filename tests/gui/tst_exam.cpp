@@ -269,6 +269,10 @@ void tst_Exam::chooseEntry_data()
         << "1"
         << "42"
         << "39";
+    // The title runs over several lines, one of them ended by a lone line feed.
+    QTest::newRow("title with line breaks") << 723 << lowerAscii(corpus::loadCorpusLine(724))
+                                            << QString::number(corpus::entryLength(723)) << "109"
+                                            << "98";
 }
 
 void tst_Exam::chooseEntry()

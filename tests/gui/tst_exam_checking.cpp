@@ -240,6 +240,18 @@ void tst_ExamChecking::sequential()
 
 void tst_ExamChecking::wholeSequentialWalk()
 {
+    // What the window shows behind the message box at the end of the walk.
+    struct Observer : test::ScriptedDialogs {
+        game *window = nullptr;
+        QString question, title;
+        void msgBox(const QString &text) override
+        {
+            question = window->Text1->text();
+            title = window->Label6->caption();
+            ScriptedDialogs::msgBox(text);
+        }
+    } observer;
+    observer.window = exam;
     click(exam->Label19);
     int asked = 0;
     int lastTitle = 101;
@@ -253,13 +265,16 @@ void tst_ExamChecking::wholeSequentialWalk()
         QCOMPARE(program->gameVariables.currentLine, n);
         QCOMPARE(exam->Text1->text(), question(n));
         QCOMPARE(exam->Label6->caption(), line(lastTitle));
-        QVERIFY(dialogs->messages.isEmpty());
+        QVERIFY(observer.messages.isEmpty());
         exam->Text2->setText(exam->Text1->text());
         pressEnter();
         ++asked;
     }
     QCOMPARE(asked, 3064 + 887 - 1);
-    QCOMPARE(dialogs->messages, QStringList { walkDone });
+    QCOMPARE(observer.messages, QStringList { walkDone });
+    // The last line is loaded, not yet lower-cased, before the message; then the walk restarts.
+    QCOMPARE(observer.question, line(corpus::lastLine));
+    QCOMPARE(observer.title, line(corpus::lastLine - 1));
     QCOMPARE(program->gameVariables.currentLine, 102);
     QCOMPARE(exam->Label6->caption(), line(101));
     QCOMPARE(exam->Text1->text(), question(102));
