@@ -172,6 +172,7 @@ private:
     void refreshPopups();
 
     void startFixedSet(int titleLine);
+    void restartCounters();
     void acceptSequential(const QString &typed);
     void acceptSelective(const QString &typed);
     void restartEntry();

@@ -109,15 +109,22 @@ void Form1::startFixedSet(int titleLine)
     Text1->setFocus();
     qudiAN();
     quDIANa();
+    restartCounters();
+    VRHR();
+    Text2->setText(question());
+    Text3->setText(title());
+}
+
+// Score, typed-lines list, last-title marker, seconds and total typed start afresh; the
+// seconds count from now.
+void Form1::restartCounters()
+{
     Label17->setCaption(QStringLiteral("0"));
     Label21->setCaption(QString());
     Label22->setCaption(title());
     Label24->setCaption(QStringLiteral("0"));
     Label29->setCaption(QStringLiteral("0"));
     Timer2->setEnabled(true);
-    VRHR();
-    Text2->setText(question());
-    Text3->setText(title());
 }
 
 void Form1::Picture1_Click()
@@ -156,12 +163,7 @@ void Form1::Picture6_Click()
         qudiAN();
         VRHR();
         Text1->setFocus();
-        Label17->setCaption(QStringLiteral("0"));
-        Label21->setCaption(QString());
-        Label22->setCaption(title());
-        Label24->setCaption(QStringLiteral("0"));
-        Label29->setCaption(QStringLiteral("0"));
-        Timer2->setEnabled(true);
+        restartCounters();
         VRHR();
     }
     Text3->setText(title());
