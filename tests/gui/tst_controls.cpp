@@ -1,0 +1,175 @@
+// The control kinds and platform helpers every window is built from.
+#include "app/platform.h"
+#include "app/vbcontrols.h"
+
+#include <QInputMethodEvent>
+#include <QtTest>
+
+using namespace tavrel;
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keyPressComesBeforeTheCharacter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("code");
+        QTest::newRow("letter") << int(Qt::Key_A) << QStringLiteral("a") << int('a');
+        QTest::newRow("Enter") << int(Qt::Key_Return) << QStringLiteral("\r") << 13;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << QStringLiteral("\b") << 8;
+        QTest::newRow("Chinese character")
+            << int(Qt::Key_unknown) << QStringLiteral("中") << 0x4E2D;
+    }
+
+    void keyPressComesBeforeTheCharacter()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, code);
+        VbTextBox box;
+        box.setText(QStringLiteral("ab"));
+        QList<int> codes;
+        QStringList textsSeen;
+        int keyUps = 0;
+        connect(&box, &VbTextBox::keyPress, &box, [&](int c) {
+            codes.append(c);
+            textsSeen.append(box.text());
+        });
+        connect(&box, &VbTextBox::keyUp, &box, [&] { ++keyUps; });
+        QTest::sendKeyEvent(QTest::Click, &box, Qt::Key(key), text, Qt::NoModifier);
+        QCOMPARE(codes, QList<int> { code });
+        QCOMPARE(textsSeen, QStringList { QStringLiteral("ab") });
+        QCOMPARE(keyUps, 1);
+    }
+
+    void keysWithoutTextGiveNoKeyPress()
+    {
+        VbTextBox box;
+        int presses = 0, keyUps = 0;
+        connect(&box, &VbTextBox::keyPress, &box, [&] { ++presses; });
+        connect(&box, &VbTextBox::keyUp, &box, [&] { ++keyUps; });
+        QTest::keyClick(&box, Qt::Key_Left);
+        QTest::keyClick(&box, Qt::Key_Delete);
+        QCOMPARE(presses, 0);
+        QCOMPARE(keyUps, 2);
+    }
+
+    void inputMethodCommitIsOneKeyPressPerCharacter()
+    {
+        VbTextBox box;
+        box.setText(QStringLiteral("x"));
+        QStringList textsSeen;
+        connect(&box, &VbTextBox::keyPress, &box, [&](int) { textsSeen.append(box.text()); });
+        QInputMethodEvent commit(QString(), {});
+        commit.setCommitString(QStringLiteral("中文"));
+        QCoreApplication::sendEvent(&box, &commit);
+        QCOMPARE(box.text(), QStringLiteral("x中文"));
+        QCOMPARE(textsSeen, (QStringList { QStringLiteral("x"), QStringLiteral("x中") }));
+    }
+
+    void timerWithIntervalZeroNeverTicks()
+    {
+        VbTimer timer;
+        timer.setEnabled(true);
+        QVERIFY(timer.isEnabled());
+        QVERIFY(!timer.isActive());
+        timer.setIntervalMs(100);
+        QVERIFY(timer.isActive());
+        timer.setIntervalMs(0);
+        QVERIFY(!timer.isActive());
+        timer.setIntervalMs(1);
+        timer.setEnabled(false);
+        QVERIFY(!timer.isActive());
+    }
+
+    void textAreaKeepsLineBreaks()
+    {
+        VbTextArea area;
+        area.setText(QStringLiteral("a\r\nb"));
+        QCOMPARE(area.text(), QStringLiteral("a\r\nb"));
+        // A reader appends CR and LF one tick apart: still one line break.
+        area.appendText(QStringLiteral("c"));
+        area.appendText(QStringLiteral("\r"));
+        area.appendText(QStringLiteral("\n"));
+        area.appendText(QStringLiteral("d"));
+        QCOMPARE(area.text(), QStringLiteral("a\r\nbc\r\nd"));
+        area.clearText();
+        QCOMPARE(area.text(), QString());
+    }
+
+    void labelShowsPlainText()
+    {
+        VbLabel label;
+        label.setCaption(QStringLiteral("<b>x</b>\r\ny"));
+        QCOMPARE(label.caption(), QStringLiteral("<b>x</b>\r\ny"));
+        QCOMPARE(label.textFormat(), Qt::PlainText);
+    }
+
+    void comboBoxFillingKeepsItsText()
+    {
+        VbComboBox combo;
+        combo.setText(QStringLiteral("字体大小选择"));
+        combo.appendItems({ QStringLiteral("a"), QStringLiteral("b") });
+        QCOMPARE(combo.text(), QStringLiteral("字体大小选择"));
+        QCOMPARE(combo.currentIndex(), -1);
+        combo.clearAll();
+        QCOMPARE(combo.count(), 0);
+        QVERIFY(combo.text().isEmpty());
+    }
+
+    void twipsToPixels_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("zero") << 0 << 0;
+        QTest::newRow("one pixel") << 15 << 1;
+        QTest::newRow("rounds down") << 7 << 0;
+        QTest::newRow("rounds up") << 8 << 1;
+        QTest::newRow("negative rounds away") << -100 << -7;
+        QTest::newRow("minus fifty") << -50 << -3;
+        QTest::newRow("main window width") << 11910 << 794;
+    }
+
+    void twipsToPixels()
+    {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(tavrel::twipsToPixels(twips), pixels);
+    }
+
+    void colorsAreBlueGreenRed()
+    {
+        QCOMPARE(vbColor(0x000000FF), QColor(255, 0, 0));
+        QCOMPARE(vbColor(0x00FF0000), QColor(0, 0, 255));
+        QCOMPARE(vbColor(0x00FABB52), QColor(0x52, 0xBB, 0xFA));
+    }
+
+    void stackingKeepsPlaceAndSize()
+    {
+        QWidget window;
+        window.setGeometry(40, 50, 200, 100);
+        const QRect before = window.geometry();
+        QVERIFY(SetWindowPos(&window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
+        QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnBottomHint));
+        SetWindowPos(&window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        QVERIFY(window.windowFlags() & Qt::WindowStaysOnBottomHint);
+        QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
+        QCOMPARE(window.geometry(), before);
+    }
+
+    void songFaceResolvesToACjkFace()
+    {
+        installFontSubstitutions();
+        const QString family = QFontInfo(songFont(10.5, true)).family();
+        QVERIFY2(family.contains(QStringLiteral("UMing"))
+                || family.contains(QStringLiteral("WenQuanYi"))
+                || family.contains(QStringLiteral("CJK")),
+            qPrintable(family));
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "tst_controls.moc"
