@@ -137,6 +137,12 @@ private slots:
         QCOMPARE(sprite->Text3->text(), QStringLiteral("101"));
     }
 
+    void timerTicksDriveTheSprite()
+    {
+        QTRY_VERIFY(!sprite->Text1->text().isEmpty());
+        QVERIFY(line(101).startsWith(sprite->Text1->text()));
+    }
+
     void controlsFollowTheDesign_data()
     {
         QTest::addColumn<QString>("name");

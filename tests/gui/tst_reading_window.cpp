@@ -467,17 +467,39 @@ private slots:
         QCOMPARE(reading->Text3->text(), text);
     }
 
+    void searchStopsReadingButKeepsCheck1_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("by record") << "Picture2"
+                                   << "PrintRange";
+        QTest::newRow("by title") << "Picture3"
+                                  << "指定要打印的文档部分";
+        QTest::newRow("too short a text stops it before the message") << "Picture2"
+                                                                      << "Dim";
+        QTest::newRow("empty text stops it before the messages") << "Picture3"
+                                                                 << "";
+    }
+
     void searchStopsReadingButKeepsCheck1()
     {
+        QFETCH(QString, button);
+        QFETCH(QString, text);
         startReadingAt(QStringLiteral("3377"));
         tick(4);
-        search(reading->Picture2, QStringLiteral("PrintRange"));
+        QTest::mouseClick(reading->Option1, Qt::LeftButton); // for the next switch-on
+        search(reading->findChild<PictureBox *>(button), text);
 
         QVERIFY(!reading->Timer1->isActive());
         QVERIFY(!reading->Timer1->isEnabled());
         QVERIFY(reading->Check1->isChecked());
         QCOMPARE(reading->Text1->text(), heading);
         QCOMPARE(reading->Text4->text(), QStringLiteral("3377"));
+        // The reader's place and the chosen speed are left alone.
+        QCOMPARE(reading->readingPosition.lineNumber, 3377);
+        QCOMPARE(reading->readingPosition.charPos, 5);
+        QCOMPARE(reading->readingInterval, 1000);
 
         clickCheck1(); // clears it: reading stays off
         QVERIFY(!reading->Check1->isChecked());
@@ -485,9 +507,17 @@ private slots:
         QCOMPARE(reading->Text1->text(), heading);
         clickCheck1(); // starts again from the start line
         QVERIFY(reading->Timer1->isActive());
+        QCOMPARE(reading->Timer1->interval(), 1000);
         QCOMPARE(reading->Text1->text(), QString());
         tick();
         QCOMPARE(reading->Text1->text(), QStringLiteral("2"));
+    }
+
+    void timerTicksDriveTheReader()
+    {
+        startReadingAt(QStringLiteral("101")); // medium: the title takes seconds to show
+        QTRY_VERIFY(!reading->Text1->text().isEmpty());
+        QVERIFY(line(101).startsWith(reading->Text1->text()));
     }
 
     void leavingShowsTheMainWindow_data()
