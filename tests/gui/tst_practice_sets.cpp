@@ -6,16 +6,13 @@
 
 using namespace tavrel;
 
+using test::line;
+
 namespace {
 
 enum class Start { VbNet, Namespaces, Free, Selective };
 
 const QString typedBefore = QStringLiteral("abc");
-
-QString line(int n)
-{
-    return corpus::loadCorpusLine(n);
-}
 
 } // namespace
 

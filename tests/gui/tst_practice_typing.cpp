@@ -7,12 +7,9 @@
 
 using namespace tavrel;
 
-namespace {
+using test::line;
 
-QString line(int n)
-{
-    return corpus::loadCorpusLine(n);
-}
+namespace {
 
 QString typedList(const QStringList &lines)
 {

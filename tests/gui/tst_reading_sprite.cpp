@@ -13,26 +13,16 @@
 
 using namespace tavrel;
 
+using test::line;
+using test::typeInto;
+
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-QString line(int n)
-{
-    return corpus::loadCorpusLine(n);
-}
 int length(int n)
 {
     return int(line(n).size());
-}
-
-void typeInto(QLineEdit *box, const QString &text)
-{
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 // Which controls can be used: Timer1, Text3, Go, || and |>, in that order.

@@ -14,6 +14,9 @@
 
 using namespace tavrel;
 
+using test::line;
+using test::typeInto;
+
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
@@ -22,23 +25,9 @@ const QString emptyMessage = QStringLiteral("搜索栏内无内容！\r\n请输�
 const QString shortMessage = QStringLiteral(
     "您输入的字符数量太少，容易影响精确地搜索！\r\n请重新输入！字符数量请大于３个。");
 
-QString line(int n)
-{
-    return corpus::loadCorpusLine(n);
-}
 int length(int n)
 {
     return int(line(n).size());
-}
-
-// Replaces the text of a box the way a user does: select all, then one key per character.
-void typeInto(QLineEdit *box, const QString &text)
-{
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 // The text or caption a control shows.

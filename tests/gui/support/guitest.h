@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class QLineEdit;
+
 // Scripted message and input boxes for the GUI tests.
 namespace tavrel::test {
 
@@ -23,5 +25,12 @@ public:
 private:
     Dialogs *m_previous;
 };
+
+// The text of corpus line n.
+QString line(int n);
+
+// Replaces the text of a box the way a user does: select all, delete, then one key event per
+// character (so that Chinese text arrives as a keyboard sends it).
+void typeInto(QLineEdit *box, const QString &text);
 
 } // namespace tavrel::test
