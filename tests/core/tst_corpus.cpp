@@ -46,6 +46,7 @@ private slots:
         QTest::newRow("5151 end marker") << 5151 << QStringLiteral("1090.");
         QTest::newRow("122 End If") << 122 << QStringLiteral("End If");
         QTest::newRow("123 End If") << 123 << QStringLiteral("End If");
+        QTest::newRow("2723 End Sub") << 2723 << QStringLiteral("End Sub");
     }
 
     void fixedRows()
