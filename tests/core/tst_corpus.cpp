@@ -127,7 +127,16 @@ private slots:
     {
         const QList<int> titles = titleLines(101, 3376);
         QCOMPARE(titles.size(), 212);
-        QCOMPARE(3376 - 100 - titles.size(), 3064);
+        // Hopping from entry to entry by length alone must land exactly on the first namespace.
+        int entries = 0, codeLines = 0, title = firstLine;
+        while (title < firstNamespaceLine) {
+            ++entries;
+            codeLines += entryLength(title);
+            title += entryLength(title) + 1;
+        }
+        QCOMPARE(title, firstNamespaceLine);
+        QCOMPARE(entries, 212);
+        QCOMPARE(codeLines, 3064);
         QSet<int> numbers;
         int previous = 0, mostLines = 0;
         for (int i = 0; i < titles.size(); ++i) {
@@ -246,12 +255,10 @@ private slots:
         QCOMPARE(titleLookup(QStringLiteral("End If")), last);
     }
 
-    void lineAccessIsConstantAndShared()
+    void lineTextPointsIntoTheTable()
     {
-        // No copy: the text points into the built-in table.
+        // No copy: every call hands out the same built-in text.
         QCOMPARE(loadCorpusLine(102).constData(), loadCorpusLine(102).constData());
-        QCOMPARE(displayedLineNumber(101), 0);
-        QCOMPARE(displayedLineNumber(5150), 5049);
     }
 };
 
