@@ -9,6 +9,7 @@ packages=(
     libbenchmark-dev
     fonts-arphic-uming fonts-wqy-zenhei
     xvfb xauth openbox
+    libxcb1-dev # benchmark only: bench/startup watches the display for mapped windows
     desktop-file-utils dpkg-dev file
 )
 

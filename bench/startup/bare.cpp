@@ -1,0 +1,11 @@
+// The yardstick for start-up: the lightest Qt Widgets program that shows Chinese text.
+#include <QApplication>
+#include <QLabel>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QLabel label(QStringLiteral("打字练习"));
+    label.show();
+    return application.exec();
+}
