@@ -28,9 +28,18 @@ QColor vbColor(quint32 bgr)
 
 QFont songFont(double points, bool bold)
 {
-    QFont font(QStringLiteral("宋体"));
+    // Every character the Latin face lacks (all of CJK, ☆ and ★ among them) comes from 宋体.
+    QFont font;
+    font.setFamilies({ QString::fromLatin1(latinFace), QStringLiteral("宋体") });
     font.setPointSizeF(points);
     font.setBold(bold);
+    return font;
+}
+
+QFont plainSongFont(double points)
+{
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(points);
     return font;
 }
 

@@ -21,8 +21,14 @@ QRect twipsRect(int left, int top, int width, int height);
 // A colour written 0x00BBGGRR: blue in the high byte, red in the low byte.
 QColor vbColor(quint32 bgr);
 
-// The standard Chinese serif face, bold or not, in points.
+// The face for Latin characters in every text the windows show: a Times-style serif, the
+// customary partner of 宋体, whose l 1 I |, 0 O o, , . and ; : differ at every size used.
+inline constexpr char latinFace[] = "Liberation Serif";
+
+// The standard Chinese serif face, bold or not, in points, with its Latin from latinFace.
 QFont songFont(double points, bool bold = false);
+// 宋体 with its own half-width Latin, for a fixed caption whose box is designed to that width.
+QFont plainSongFont(double points);
 
 // Maps 宋体 and its relatives to installed CJK faces; call once after QApplication exists.
 void installFontSubstitutions();

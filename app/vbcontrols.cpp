@@ -3,6 +3,8 @@
 #include "platform.h"
 
 #include <QInputMethodEvent>
+#include <QTextLayout>
+#include <QTimerEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,6 +42,61 @@ void VbLabel::setCaption(const QString &caption)
 void VbLabel::setColors(const QColor &fore, const QColor &back)
 {
     setForeBack(this, fore, back);
+}
+
+template <typename LineVisitor> void VbLabel::layOutWrapped(LineVisitor visit) const
+{
+    QTextOption option(alignment());
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QString shown = text();
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(shown, font());
+    layout.setTextOption(option);
+    const QRectF box = contentsRect();
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    qreal top = box.top();
+    if (alignment() & Qt::AlignVCenter)
+        top += (box.height() - height) / 2;
+    else if (alignment() & Qt::AlignBottom)
+        top += box.height() - height;
+    visit(layout, QPointF(box.left(), top));
+}
+
+QList<QRectF> VbLabel::lineRects() const
+{
+    QList<QRectF> rects;
+    if (!wordWrap()) {
+        rects.append(QRectF(contentsRect().topLeft(), QSizeF(sizeHint())));
+        return rects;
+    }
+    layOutWrapped([&rects](const QTextLayout &layout, QPointF origin) {
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            rects.append(QRectF(origin.x() + line.naturalTextRect().x(),
+                origin.y() + line.y(), line.naturalTextWidth(), line.height()));
+        }
+    });
+    return rects;
+}
+
+void VbLabel::paintEvent(QPaintEvent *event)
+{
+    if (!wordWrap()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    layOutWrapped([&painter](const QTextLayout &layout, QPointF origin) {
+        layout.draw(&painter, origin);
+    });
 }
 
 void VbLabel::mousePressEvent(QMouseEvent *event)
@@ -297,6 +354,33 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
         emit click();
 }
 
+// --- VbListBox -------------------------------------------------------------------------------
+
+int GlyphRowDelegate::rowHeight(const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    int lowest = metrics.descent();
+    for (QChar low : { u'_', u',', u'g' })
+        lowest = qMax(lowest, metrics.boundingRect(low).bottom() + 1);
+    // The text is centred in its row: the room below the descent is mirrored above it.
+    return metrics.ascent() + metrics.descent() + 2 * (lowest - metrics.descent()) + 2;
+}
+
+QSize GlyphRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem styled = option;
+    initStyleOption(&styled, index);
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(qMax(size.height(), rowHeight(styled.font)));
+    return size;
+}
+
+VbListBox::VbListBox(QWidget *parent)
+    : QListWidget(parent)
+{
+    setItemDelegate(new GlyphRowDelegate(this));
+}
+
 // --- VbComboBox ------------------------------------------------------------------------------
 
 VbComboBox::VbComboBox(QWidget *parent)
@@ -305,6 +389,7 @@ VbComboBox::VbComboBox(QWidget *parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);
+    view()->setItemDelegate(new GlyphRowDelegate(view()));
     connect(this, &QComboBox::activated, this, &VbComboBox::click);
 }
 
@@ -327,11 +412,16 @@ void VbComboBox::appendItems(const QStringList &items)
 
 // --- VbTimer ---------------------------------------------------------------------------------
 
+int VbTimer::effectiveInterval(int askedMs)
+{
+    return askedMs > 0 ? qMax(askedMs, shortestInterval) : 0;
+}
+
 VbTimer::VbTimer(QObject *parent)
     : QTimer(parent)
 {
     setTimerType(Qt::PreciseTimer);
-    setInterval(0);
+    QTimer::setInterval(0);
 }
 
 void VbTimer::setEnabled(bool enabled)
@@ -342,17 +432,47 @@ void VbTimer::setEnabled(bool enabled)
 
 void VbTimer::setIntervalMs(int ms)
 {
-    setInterval(ms);
+    m_interval = ms;
     apply();
 }
 
 void VbTimer::apply()
 {
     // A Qt timer with interval 0 would fire continuously; here 0 means no ticks.
-    if (m_enabled && interval() > 0)
-        start();
+    const int effective = effectiveInterval(m_interval);
+    if (m_enabled && effective > 0)
+        start(effective);
     else
         stop();
+}
+
+void VbTimer::timerEvent(QTimerEvent *event)
+{
+    const bool outsideTheRule
+        = !m_enabled || QTimer::interval() != effectiveInterval(m_interval);
+    if (event->timerId() == timerId() && outsideTheRule) {
+        apply();
+        return;
+    }
+    QTimer::timerEvent(event);
+}
+
+// --- layers ----------------------------------------------------------------------------------
+
+bool isLightweightControl(const QWidget *control)
+{
+    return qobject_cast<const VbLabel *>(control) || qobject_cast<const VbShape *>(control);
+}
+
+void stackControlLayers(QWidget *window)
+{
+    const QList<QWidget *> controls = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (bool lightweight : { true, false }) {
+        for (QWidget *control : controls) {
+            if (isLightweightControl(control) == lightweight)
+                control->raise();
+        }
+    }
 }
 
 // --- helpers ---------------------------------------------------------------------------------

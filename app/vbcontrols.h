@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,7 +18,8 @@
 // (line breaks included) and reports the events the windows' handlers are named after.
 namespace tavrel {
 
-// A label: plain text only, so that code such as "<b>" is never read as markup.
+// A label: plain text only, so that code such as "<b>" is never read as markup. With word
+// wrap on, a word wider than the label breaks inside the word, so no character is cut off.
 class VbLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
@@ -26,6 +28,8 @@ public:
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
     void setColors(const QColor &fore, const QColor &back = QColor()); // invalid back: transparent
+    // The wrapped lines as they are drawn, in the label's coordinates.
+    QList<QRectF> lineRects() const;
 
 signals:
     void click();
@@ -33,12 +37,15 @@ signals:
     void mouseMove();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    template <typename LineVisitor> void layOutWrapped(LineVisitor visit) const;
+
     QString m_caption;
     bool m_pressed = false;
 };
@@ -146,6 +153,22 @@ private:
     Qt::MouseButtons m_pressedButtons;
 };
 
+// Rows tall enough for the lowest ink of their font: descenders, "_" and "," included.
+class GlyphRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    static int rowHeight(const QFont &font);
+};
+
+// A list box whose rows show every glyph of their text.
+class VbListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit VbListBox(QWidget *parent = nullptr);
+};
+
 // An editable combo box whose text can be set apart from its items.
 class VbComboBox : public QComboBox {
     Q_OBJECT
@@ -162,19 +185,38 @@ signals:
 };
 
 // A timer whose interval 0 means no ticks. It runs while enabled with an interval above 0.
+// Like the desktop timers the windows were designed for, it ticks at most once per 16 ms:
+// an interval asked for below that runs at 16 ms.
 class VbTimer : public QTimer {
     Q_OBJECT
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled)
 public:
+    static constexpr int shortestInterval = 16; // ms
+    // The interval the timer really runs at when asked for `askedMs`; 0 means no ticks.
+    static int effectiveInterval(int askedMs);
+
     explicit VbTimer(QObject *parent = nullptr);
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
+    int interval() const { return m_interval; } // as asked for
     void setIntervalMs(int ms);
+
+protected:
+    // Every tick passes here, so a tick outside the rule is never delivered, also after a
+    // caller reached QTimer's own setters.
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     void apply();
     bool m_enabled = false;
+    int m_interval = 0;
 };
+
+// Labels and shapes are drawn on the window's own surface, so they lie beneath every other
+// control (text, list and combo boxes, check boxes, option buttons, picture boxes) and never
+// take its clicks. Within each layer the creation order holds.
+bool isLightweightControl(const QWidget *control);
+void stackControlLayers(QWidget *window);
 
 // Geometry and look helpers for building controls from their design values.
 void placeTwips(QWidget *control, int left, int top, int width, int height);

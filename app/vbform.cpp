@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "platform.h"
 #include "tavrelapp.h"
+#include "vbcontrols.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -36,6 +37,14 @@ void VbForm::setBackgroundPicture(const QPixmap &picture)
 {
     m_background = picture;
     update();
+}
+
+bool VbForm::event(QEvent *event)
+{
+    // Every control exists by the time the window is first polished, before it is shown.
+    if (event->type() == QEvent::Polish)
+        stackControlLayers(this);
+    return QWidget::event(event);
 }
 
 void VbForm::closeEvent(QCloseEvent *event)

@@ -24,6 +24,7 @@ public:
 protected:
     // The window's closing handler; runs for every close except when the program ends.
     virtual void unloadHandler() { }
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

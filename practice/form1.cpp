@@ -12,30 +12,12 @@
 #include "practice/buttonpictures.h"
 
 #include <QMouseEvent>
-#include <QPainter>
-#include <QTextOption>
 
 namespace tavrel {
 
 namespace {
 
 constexpr quint32 noColor = 0xFFFFFFFFu; // keeps the control's own colour
-
-// A star row: the stars have no break opportunities, so they wrap at the label's edge.
-class StarRow : public VbLabel {
-public:
-    using VbLabel::VbLabel;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-        option.setWrapMode(QTextOption::WrapAnywhere);
-        painter.drawText(QRectF(contentsRect()), caption(), option);
-    }
-};
 
 struct LabelDesign {
     VbLabel *const Form1::*member;
@@ -136,9 +118,9 @@ Form1::Form1(TavrelApp &app)
     , Label1(new VbLabel(this))
     , Text1(new VbTextBox(this))
     , Label3(new VbLabel(this))
-    , Label12(new StarRow(this))
-    , Label13(new StarRow(this))
-    , List1(new QListWidget(this))
+    , Label12(new VbLabel(this))
+    , Label13(new VbLabel(this))
+    , List1(new VbListBox(this))
     , Label22(new VbLabel(this))
     , Text2(new VbTextArea(this))
     , Text3(new VbTextArea(this))
@@ -207,8 +189,11 @@ void Form1::createControls()
     Label1->setWordWrap(true);
     Label1->setMouseTracking(true); // Label1_MouseMove refreshes its tooltip
     Label21->setWordWrap(true);
+    Label12->setWordWrap(true); // the star rows wrap at the label's edge
+    Label13->setWordWrap(true);
     Label3->setToolTip(QStringLiteral("如发现由于标题太长情况，可选取“列表完整显示”"));
     Label22->hide();
+    Label15->setFont(plainSongFont(9)); // "VB.NET" fills the badge in the Ming face's Latin
     Label11->setFont(songFont(42, true));
     Label11->setAlignment(Qt::AlignCenter);
     Label27->setAlignment(Qt::AlignRight | Qt::AlignTop); // leaves room for a long speed

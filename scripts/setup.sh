@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
     libbenchmark-dev
-    fonts-arphic-uming fonts-wqy-zenhei
+    fonts-arphic-uming fonts-wqy-zenhei fonts-liberation2
     xvfb xauth openbox
     libxcb1-dev # benchmark only: bench/startup watches the display for mapped windows
     desktop-file-utils dpkg-dev file

@@ -84,6 +84,61 @@ private slots:
         QVERIFY(!timer.isActive());
     }
 
+    void timerTicksAtMostEvery16Ms_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("effective"); // 0: no ticks
+        QTest::newRow("zero never ticks") << 0 << 0;
+        QTest::newRow("negative never ticks") << -5 << 0;
+        QTest::newRow("1 ms runs at the floor") << 1 << 16;
+        QTest::newRow("15 ms runs at the floor") << 15 << 16;
+        QTest::newRow("16 ms as asked") << 16 << 16;
+        QTest::newRow("17 ms as asked") << 17 << 17;
+        QTest::newRow("sprite's 80 ms") << 80 << 80;
+        QTest::newRow("countdown's 600 ms") << 600 << 600;
+        QTest::newRow("one second") << 1000 << 1000;
+    }
+
+    void timerTicksAtMostEvery16Ms()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, effective);
+        QCOMPARE(VbTimer::effectiveInterval(asked), effective);
+        VbTimer timer;
+        timer.setEnabled(true);
+        timer.setIntervalMs(asked);
+        QCOMPARE(timer.interval(), asked);
+        QCOMPARE(timer.isActive(), effective > 0);
+        if (effective > 0)
+            QCOMPARE(static_cast<QTimer &>(timer).interval(), effective);
+    }
+
+    void timerRuleHoldsAgainstQTimersOwnSetters()
+    {
+        VbTimer timer;
+        int ticks = 0;
+        connect(&timer, &QTimer::timeout, &timer, [&ticks] { ++ticks; });
+        auto deliverTick = [&timer] {
+            QTimerEvent tick(timer.timerId());
+            QCoreApplication::sendEvent(&timer, &tick);
+        };
+        QTimer &plain = timer;
+
+        plain.start(5); // never enabled
+        deliverTick();
+        QCOMPARE(ticks, 0);
+        QVERIFY(!timer.isActive());
+
+        timer.setIntervalMs(1);
+        timer.setEnabled(true);
+        plain.setInterval(0); // would fire continuously
+        deliverTick();
+        QCOMPARE(ticks, 0);
+        QCOMPARE(plain.interval(), VbTimer::shortestInterval);
+        deliverTick();
+        QCOMPARE(ticks, 1);
+    }
+
     void textAreaKeepsLineBreaks()
     {
         VbTextArea area;
@@ -163,7 +218,10 @@ private slots:
     void songFaceResolvesToACjkFace()
     {
         installFontSubstitutions();
-        const QString family = QFontInfo(songFont(10.5, true)).family();
+        // Latin comes from the code face; 宋体 behind it must still be a CJK face.
+        const QStringList families = songFont(10.5, true).families();
+        QCOMPARE(families.first(), QLatin1String(latinFace));
+        const QString family = QFontInfo(QFont(families.at(1))).family();
         QVERIFY2(family.contains(QStringLiteral("UMing"))
                 || family.contains(QStringLiteral("WenQuanYi"))
                 || family.contains(QStringLiteral("CJK")),
