@@ -145,6 +145,9 @@ void Form5::createControls()
     }
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label5->setColors(vbColor(0x00707070));
+    // The credit line's box runs past the window's bottom edge: 145 twips of it show, which
+    // a 7-point line fits.
+    Label5->setFont(songFont(7));
 
     List1->setObjectName(QStringLiteral("List1"));
     List1->setSortingEnabled(false);
