@@ -27,15 +27,18 @@ std::string readFile(const std::string &path)
 
 } // namespace
 
-void readRollup(pid_t pid, double &rssKiB, double &pssKiB)
+Memory readMemory(pid_t pid)
 {
     const std::string text = readFile("/proc/" + std::to_string(pid) + "/smaps_rollup");
     auto field = [&text](const char *name) {
         const size_t at = text.find(name);
         return at == std::string::npos ? -1.0 : std::atof(text.c_str() + at + std::strlen(name));
     };
-    rssKiB = field("\nRss:");
-    pssKiB = field("\nPss:");
+    Memory memory;
+    memory.rss = field("\nRss:");
+    memory.pss = field("\nPss:");
+    memory.uss = field("\nPrivate_Clean:") + field("\nPrivate_Dirty:");
+    return memory;
 }
 
 double statCpuMs(pid_t pid)

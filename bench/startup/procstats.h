@@ -6,8 +6,12 @@
 #include <utility>
 #include <vector>
 
-// "Rss:" and "Pss:" of /proc/PID/smaps_rollup, in KiB.
-void readRollup(pid_t pid, double &rssKiB, double &pssKiB);
+// Resident memory from /proc/PID/smaps_rollup, in KiB. The private part (USS) does not
+// depend on which other processes share the same libraries; PSS does.
+struct Memory {
+    double rss = 0, pss = 0, uss = 0;
+};
+Memory readMemory(pid_t pid);
 
 // utime + stime of /proc/PID/stat: whole process, exited threads included, 1/CLK_TCK steps.
 double statCpuMs(pid_t pid);

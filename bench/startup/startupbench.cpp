@@ -3,6 +3,7 @@
 // 3 s after that, and idle CPU over a later span. Prints every run, then a table of medians.
 //
 //   startupbench [--rounds N] [--idle FROM:TO] [--log FILE] OURS BARE
+//   startupbench --starts N [--log FILE] PROGRAM     (start-up only, e.g. under perf)
 //
 // The display should have no window manager and no other clients: any top-level window
 // mapped while a program runs is taken as that program's.
@@ -49,14 +50,15 @@ struct Run {
     int maps = 0;
     double lastMapMs = 0;
     double cpuAtMapMs = 0; // threads alive at the map, from schedstat
-    double rss3 = 0, pss3 = 0, cpu3Ms = 0, cpu3TicksMs = 0; // KiB, KiB, ms, ms
-    double rssLate = 0, pssLate = 0;
+    Memory memory3, memoryLate; // KiB
+    double cpu3Ms = 0, cpu3TicksMs = 0;
     double idlePercent = 0, wakeupsPerSecond = 0;
     Mappings mappings3, mappingsLate;
 };
 
 struct Options {
     int rounds = 9;
+    int starts = 0; // only start the program this many times, ending it when a window maps
     double idleFrom = 7, idleTo = 17; // seconds after exec
     std::string log = "/dev/null";
 };
@@ -170,7 +172,7 @@ Run runOnce(Display &display, const std::string &program, const Options &options
             break;
         }
         if (!memoryDone && memoryAt > 0 && now >= memoryAt) {
-            readRollup(pid, run.rss3, run.pss3);
+            run.memory3 = readMemory(pid);
             run.cpu3Ms = taskTotals(pid).runNs / 1e6;
             run.cpu3TicksMs = statCpuMs(pid);
             run.mappings3 = largestMappings(pid, 8);
@@ -185,7 +187,7 @@ Run runOnce(Display &display, const std::string &program, const Options &options
             const double spanS = options.idleTo - options.idleFrom;
             run.idlePercent = (idleEnd.runNs - idleStart.runNs) / 1e9 / spanS * 100;
             run.wakeupsPerSecond = (idleEnd.slices - idleStart.slices) / spanS;
-            readRollup(pid, run.rssLate, run.pssLate);
+            run.memoryLate = readMemory(pid);
             run.mappingsLate = largestMappings(pid, 8);
             run.ok = true;
             break;
@@ -208,6 +210,21 @@ Run runOnce(Display &display, const std::string &program, const Options &options
     else if (!full)
         run.ok = true;
     return run;
+}
+
+// Start-up alone, for a profiler to record: each start ends as its first window maps.
+int startOnly(Display &display, const std::string &program, const Options &options)
+{
+    for (int i = 1; i <= options.starts; ++i) {
+        const Run run = runOnce(display, program, options, false);
+        if (!run.ok) {
+            std::fprintf(stderr, "startupbench: %s: %s\n", program.c_str(), run.failure.c_str());
+            return 1;
+        }
+        std::printf(
+            "start %d: window mapped after %.1f ms, CPU %.1f ms\n", i, run.mapMs, run.cpuAtMapMs);
+    }
+    return 0;
 }
 
 struct Spread {
@@ -233,12 +250,12 @@ void printRun(int round, const char *name, const Run &r)
         std::printf("round %d %-5s FAILED: %s\n", round, name, r.failure.c_str());
         return;
     }
-    std::printf("round %d %-5s map %6.1f ms (%d maps, last %5.0f ms)  3 s: RSS %5.1f PSS %5.1f MiB "
-                "CPU %5.1f ms (%3.0f at map, %3.0f ticks)  late: RSS %5.1f PSS %5.1f MiB  idle "
-                "%5.2f %% %5.1f wakeups/s\n",
-        round, name, r.mapMs, r.maps, r.lastMapMs, r.rss3 / 1024, r.pss3 / 1024, r.cpu3Ms,
-        r.cpuAtMapMs, r.cpu3TicksMs, r.rssLate / 1024, r.pssLate / 1024, r.idlePercent,
-        r.wakeupsPerSecond);
+    std::printf("round %d %-5s map %6.1f ms (%d maps, last %5.0f ms)  3 s: RSS %5.1f PSS %5.1f "
+                "USS %5.1f MiB CPU %5.1f ms (%4.1f at map, %3.0f ticks)  late: RSS %5.1f PSS %5.1f "
+                "USS %5.1f MiB  idle %5.3f %% %5.1f wakeups/s\n",
+        round, name, r.mapMs, r.maps, r.lastMapMs, r.memory3.rss / 1024, r.memory3.pss / 1024,
+        r.memory3.uss / 1024, r.cpu3Ms, r.cpuAtMapMs, r.cpu3TicksMs, r.memoryLate.rss / 1024,
+        r.memoryLate.pss / 1024, r.memoryLate.uss / 1024, r.idlePercent, r.wakeupsPerSecond);
     std::fflush(stdout);
 }
 
@@ -263,19 +280,24 @@ int main(int argc, char **argv)
             std::sscanf(argv[++i], "%lf:%lf", &options.idleFrom, &options.idleTo);
         else if (arg == "--log" && i + 1 < argc)
             options.log = argv[++i];
+        else if (arg == "--starts" && i + 1 < argc)
+            options.starts = std::atoi(argv[++i]);
         else
             programs.push_back(arg);
     }
-    if (programs.size() != 2 || options.rounds < 1 || options.idleTo <= options.idleFrom) {
+    const size_t wanted = options.starts > 0 ? 1 : 2;
+    if (programs.size() != wanted || options.rounds < 1 || options.idleTo <= options.idleFrom) {
         std::fprintf(stderr,
-            "usage: startupbench [--rounds N] [--idle FROM:TO] [--log FILE] "
-            "OURS BARE\n");
+            "usage: startupbench [--rounds N] [--idle FROM:TO] [--log FILE] OURS BARE\n"
+            "       startupbench --starts N [--log FILE] PROGRAM\n");
         return 2;
     }
     for (int sig : { SIGINT, SIGTERM, SIGHUP })
         std::signal(sig, endChildAndExit);
 
     Display display;
+    if (options.starts > 0)
+        return startOnly(display, programs[0], options);
     const char *names[2] = { "ours", "bare" };
     // One unmeasured start of each warms the page cache and fontconfig's caches.
     for (int p = 0; p < 2; ++p) {
@@ -300,13 +322,18 @@ int main(int argc, char **argv)
     };
     const Row rows[] = {
         { "exec -> first window mapped (ms)", [](const Run &r) { return r.mapMs; }, "%.1f" },
-        { "RSS 3 s after map (MiB)", [](const Run &r) { return r.rss3 / 1024; }, "%.1f" },
-        { "PSS 3 s after map (MiB)", [](const Run &r) { return r.pss3 / 1024; }, "%.1f" },
+        { "RSS 3 s after map (MiB)", [](const Run &r) { return r.memory3.rss / 1024; }, "%.1f" },
+        { "PSS 3 s after map (MiB)", [](const Run &r) { return r.memory3.pss / 1024; }, "%.1f" },
+        { "USS 3 s after map (MiB)", [](const Run &r) { return r.memory3.uss / 1024; }, "%.1f" },
         { "CPU time exec -> map (ms)", [](const Run &r) { return r.cpuAtMapMs; }, "%.1f" },
         { "CPU time exec -> map + 3 s (ms)", [](const Run &r) { return r.cpu3Ms; }, "%.1f" },
         { "  same, from /proc/PID/stat ticks", [](const Run &r) { return r.cpu3TicksMs; }, "%.0f" },
-        { "RSS at end of idle span (MiB)", [](const Run &r) { return r.rssLate / 1024; }, "%.1f" },
-        { "PSS at end of idle span (MiB)", [](const Run &r) { return r.pssLate / 1024; }, "%.1f" },
+        { "RSS at end of idle span (MiB)", [](const Run &r) { return r.memoryLate.rss / 1024; },
+            "%.1f" },
+        { "PSS at end of idle span (MiB)", [](const Run &r) { return r.memoryLate.pss / 1024; },
+            "%.1f" },
+        { "USS at end of idle span (MiB)", [](const Run &r) { return r.memoryLate.uss / 1024; },
+            "%.1f" },
         { "idle CPU (% of a core)", [](const Run &r) { return r.idlePercent; }, "%.3f" },
         { "idle wakeups per second", [](const Run &r) { return r.wakeupsPerSecond; }, "%.1f" },
     };
