@@ -1,7 +1,10 @@
 #include "dialogs.h"
 
+#include "vbform.h"
+
 #include <QApplication>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
 
 namespace tavrel {
@@ -17,6 +20,7 @@ public:
         QMessageBox box(QMessageBox::NoIcon, applicationTitle, text, QMessageBox::Ok,
             QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
+        limitWindowActions(&box, false);
         box.exec();
     }
 
@@ -27,6 +31,9 @@ public:
         dialog.setWindowTitle(title);
         dialog.setLabelText(prompt);
         dialog.setTextValue(defaultText);
+        dialog.sizeHint(); // builds the dialog's layout, which then keeps it at its size
+        dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+        limitWindowActions(&dialog, false);
         return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     }
 };

@@ -18,19 +18,68 @@ VbForm::VbForm(TavrelApp &app, const QString &name, const QString &caption, int 
     setObjectName(name);
     setWindowTitle(caption);
     setFixedSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
+    const Qt::WindowFlags titleAndClose
+        = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     switch (border) {
+    case Border::FixedSingle:
+        setWindowFlags(Qt::Window | titleAndClose | Qt::WindowMinimizeButtonHint);
+        break;
     case Border::FixedToolWindow:
-        setWindowFlags(
-            Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        setWindowFlags(Qt::Tool | titleAndClose);
         break;
     case Border::FixedDialog:
-        setWindowFlags(
-            Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        setWindowFlags(Qt::Window | titleAndClose);
         break;
     case Border::None:
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         break;
     }
+    limitWindowActions(this, border == Border::FixedSingle);
+}
+
+namespace {
+
+// The flags alone do not do it: openbox offers full screen to every normal or dialog window,
+// fixed size or not, and minimise to every window but menus and toolbars. It goes by the X11
+// window type, which lives on the native window: Qt makes a new one when a window's flags
+// change (stay on top, stay at the bottom), so the type is written again each time.
+class WindowTypeKeeper : public QObject {
+public:
+    WindowTypeKeeper(QWidget *window, Qt::WidgetAttribute type)
+        : QObject(window)
+        , m_type(type)
+    {
+        window->installEventFilter(this);
+        if (window->internalWinId())
+            writeType(window);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::WinIdChange && window->internalWinId())
+            writeType(window);
+        return false;
+    }
+
+private:
+    void writeType(QWidget *window) const
+    {
+        // The attribute outlives the native window; set it afresh so that Qt writes it.
+        window->setAttribute(m_type, false);
+        window->setAttribute(m_type, true);
+    }
+
+    const Qt::WidgetAttribute m_type;
+};
+
+} // namespace
+
+void limitWindowActions(QWidget *window, bool minimizable)
+{
+    new WindowTypeKeeper(
+        window, minimizable ? Qt::WA_X11NetWmWindowTypeUtility : Qt::WA_X11NetWmWindowTypeMenu);
 }
 
 void VbForm::setBackgroundPicture(const QPixmap &picture)

@@ -12,7 +12,9 @@ class TavrelApp;
 class VbForm : public QWidget {
     Q_OBJECT
 public:
-    enum class Border { FixedToolWindow, FixedDialog, None };
+    // Every window has a fixed size and no maximise box. Only FixedSingle has a minimise box,
+    // so that the window can go to the taskbar.
+    enum class Border { FixedSingle, FixedDialog, FixedToolWindow, None };
 
     VbForm(TavrelApp &app, const QString &name, const QString &caption, int clientWidthTwips,
         int clientHeightTwips, Border border);
@@ -32,5 +34,9 @@ private:
     TavrelApp &m_app;
     QPixmap m_background;
 };
+
+// Tells the window manager that a fixed-size top-level window offers neither maximise nor
+// full screen, and minimise only when it is minimizable.
+void limitWindowActions(QWidget *window, bool minimizable);
 
 } // namespace tavrel

@@ -125,7 +125,7 @@ QString text(const char16_t *literal)
 
 game::game(TavrelApp &app)
     : VbForm(
-        app, QStringLiteral("game"), QStringLiteral("记忆考场"), 11880, 8655, Border::FixedDialog)
+        app, QStringLiteral("game"), QStringLiteral("记忆考场"), 11880, 8655, Border::FixedSingle)
     , Label9(new VbLabel(this))
     , Label8(new VbLabel(this))
     , Label10(new VbLabel(this))

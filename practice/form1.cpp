@@ -113,7 +113,7 @@ void styleTextArea(VbTextArea *area)
 
 Form1::Form1(TavrelApp &app)
     : VbForm(app, QStringLiteral("Form1"), QStringLiteral("Tavrel打字员"), 11910, 8370,
-        Border::FixedDialog)
+        Border::FixedSingle)
     , Label21(new VbLabel(this))
     , Label1(new VbLabel(this))
     , Text1(new VbTextBox(this))

@@ -68,7 +68,8 @@ void tst_Exam::windowDesign()
     QWidget *window = popUp ? static_cast<QWidget *>(program->infWindow()) : exam;
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->size(), QSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips)));
-    QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+    // The exam keeps a minimise box so that it can go to the taskbar; the pop-up has none.
+    QCOMPARE(bool(window->windowFlags() & Qt::WindowMinimizeButtonHint), !popUp);
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(bool(window->windowFlags() & Qt::WindowStaysOnTopHint), popUp);
 }

@@ -46,8 +46,8 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Tavrel打字员"));
         QCOMPARE(form->size(), QSize(twipsToPixels(11910), twipsToPixels(8370)));
         QVERIFY(form->windowFlags() & Qt::WindowStaysOnBottomHint);
-        QVERIFY(
-            !(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint); // to the taskbar
+        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(form->pos(), QPoint(0, twipsToPixels(-50)));
         QCOMPARE(form->palette().color(QPalette::Window), vbColor(0x00FABB52));
 
