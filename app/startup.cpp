@@ -5,14 +5,28 @@
 #include "app/tavrelapp.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace tavrel {
+
+QTranslator *installQtChinese(const QString &folder)
+{
+    auto *translator = new QTranslator(qApp);
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"), folder)) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
 
 void startTavrel()
 {
     QApplication::setApplicationName(QStringLiteral("tavrel"));
     // Windows hand over to each other; only the main window's exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    installQtChinese(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     installFontSubstitutions();
     QApplication::setWindowIcon(applicationIcon());
 

@@ -1,6 +1,14 @@
 #pragma once
 
+class QString;
+class QTranslator;
+
 namespace tavrel {
+
+// Loads Qt's own Chinese texts (确定, 取消 on the dialog buttons) from the folder, whatever the
+// locale, and installs them. Returns the translator, owned by the application, or nullptr
+// when the folder has none: the buttons then keep Qt's English texts.
+QTranslator *installQtChinese(const QString &folder);
 
 // Sets up fonts and the icon and starts the program with its splash window.
 void startTavrel();
