@@ -8,9 +8,40 @@
 #include "reading/form5.h"
 #include "reading/form6.h"
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <functional>
+
 namespace tavrel {
 
 namespace {
+
+// Runs an action when the window is first shown, before it appears, then goes.
+class FirstShow : public QObject {
+public:
+    FirstShow(QWidget *window, std::function<void()> action)
+        : QObject(window)
+        , m_action(std::move(action))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            m_action();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
 
 // Creates the window when it does not exist. The pointer is set before Form_Load runs, so
 // that a start-up handler touching its own window (or one that touches it back) finds it.
@@ -21,6 +52,14 @@ template <typename Window> Window *ensure(QPointer<Window> &slot, TavrelApp &app
         slot->Form_Load();
     }
     return slot;
+}
+
+QMargins frameMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+        frame.right() - client.right(), frame.bottom() - client.bottom());
 }
 
 } // namespace
@@ -70,7 +109,9 @@ Form1 *TavrelApp::form1()
 }
 game *TavrelApp::gameWindow()
 {
-    return ensure(m_game, *this);
+    if (!m_game)
+        opensOverMainWindow(ensure(m_game, *this));
+    return m_game;
 }
 inf *TavrelApp::infWindow()
 {
@@ -78,7 +119,9 @@ inf *TavrelApp::infWindow()
 }
 Form5 *TavrelApp::form5()
 {
-    return ensure(m_form5, *this);
+    if (!m_form5)
+        opensOverMainWindow(ensure(m_form5, *this));
+    return m_form5;
 }
 Form6 *TavrelApp::form6()
 {
@@ -128,6 +171,44 @@ void TavrelApp::endProgram()
         }
     }
     emit programEnded();
+}
+
+QPoint centredPlace(const QRect &ownerFrame, const QSize &frameSize, const QRect &available)
+{
+    // Along one axis: centred on the owner, then pulled back inside; the start wins.
+    const auto place
+        = [](int ownerStart, int ownerLength, int length, int areaStart, int areaLength) {
+              const int centred = ownerStart + (ownerLength - length) / 2;
+              return std::max(areaStart, std::min(centred, areaStart + areaLength - length));
+          };
+    return QPoint(place(ownerFrame.x(), ownerFrame.width(), frameSize.width(), available.x(),
+                      available.width()),
+        place(ownerFrame.y(), ownerFrame.height(), frameSize.height(), available.y(),
+            available.height()));
+}
+
+// The exam and fast reading replace the main window on the screen, so they open over it. They
+// are placed once per creation: hidden and shown again, they stay where they were.
+void TavrelApp::opensOverMainWindow(QWidget *window)
+{
+    new FirstShow(window, [this, window] { centreOnMainWindow(window); });
+}
+
+void TavrelApp::centreOnMainWindow(QWidget *window) const
+{
+    if (!m_form1)
+        return;
+    const QRect owner = m_form1->frameGeometry();
+    // Before the window manager has framed the window, Qt knows no frame for it and move()
+    // places its client area: it gets the main window's frame, and the move allows for it.
+    const QMargins own = frameMargins(window);
+    const QMargins frame = own.isNull() ? frameMargins(m_form1) : own;
+    QScreen *screen = QGuiApplication::screenAt(owner.center());
+    if (!screen)
+        screen = m_form1->screen();
+    const QPoint place
+        = centredPlace(owner, window->size().grownBy(frame), screen->availableGeometry());
+    window->move(own.isNull() ? place + QPoint(frame.left(), frame.top()) : place);
 }
 
 } // namespace tavrel

@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QPointer>
 
+class QPoint;
+class QRect;
+class QSize;
 class QWidget;
 
 // The program and its windows.
@@ -21,6 +24,10 @@ class QWidget;
 // window runs its Form_Unload and destroys it; its window-level variables stay here.
 // Only Form1's exit button and close box end the program, without any closing handler.
 namespace tavrel {
+
+// Where a window whose frame has the given size opens centred on its owner's frame, kept
+// inside the available area; when it is larger than the area, its top-left corner stays in.
+QPoint centredPlace(const QRect &ownerFrame, const QSize &frameSize, const QRect &available);
 
 class start;
 class Form1;
@@ -70,6 +77,9 @@ signals:
     void programEnded();
 
 private:
+    void opensOverMainWindow(QWidget *window);
+    void centreOnMainWindow(QWidget *window) const;
+
     QPointer<start> m_start;
     QPointer<Form1> m_form1;
     QPointer<Form2> m_form2;

@@ -8,6 +8,8 @@
 #include "corpus/corpus.h"
 #include "reading/form5.h"
 
+#include <QScreen>
+
 namespace tavrel {
 
 namespace {
@@ -193,9 +195,16 @@ void Form6::Form_Unload()
     app().form5()->show();
 }
 
+// The strip has no border to drag it by: a move that would take the button that moves it
+// back (Down after Up, Up after Down) partly off the screen's available area is not made.
 void Form6::moveTop(int deltaTwips)
 {
-    m_topTwips += deltaTwips;
+    const int top = m_topTwips + deltaTwips;
+    const VbLabel *wayBack = deltaTwips < 0 ? Label5 : Label4;
+    const QRect wayBackOnScreen = wayBack->geometry().translated(x(), twipsToPixels(top));
+    if (!screen()->availableGeometry().contains(wayBackOnScreen))
+        return;
+    m_topTwips = top;
     setTopTwips(this, m_topTwips);
 }
 

@@ -9,6 +9,7 @@
 #include "reading/form6.h"
 #include "support/guitest.h"
 
+#include <QScreen>
 #include <QtTest>
 
 using namespace tavrel;
@@ -307,18 +308,23 @@ private slots:
         QTest::addColumn<QString>("moves"); // U: Up, D: Down
         QTest::addColumn<int>("topTwips");
 
+        // The strip moves unless the button that moves it back (Down after Up, Up after Down,
+        // both 240 to 420 twips below its top) would leave the 800 × 800 pixel test screen.
         QTest::newRow("Up goes 200 twips above the screen") << "U" << 1 - 200;
         QTest::newRow("Down brings it back") << "UD" << 1;
         QTest::newRow("Down from the opening place") << "D" << 1 + 200;
-        QTest::newRow("no drift from rounding") << "UUUDDD" << 1;
-        QTest::newRow("no bound above") << "UUUUUUUUUU" << 1 - 2000;
-        QTest::newRow("Up twice") << "UU" << 1 - 400;
+        QTest::newRow("no drift from rounding") << "DDDUUU" << 1;
+        QTest::newRow("second Up would take Down off the top") << "UU" << 1 - 200;
+        QTest::newRow("Up stays refused") << "UUUUUUUUUU" << 1 - 200;
+        QTest::newRow("Down stops while Up is on the screen") << QString(70, u'D') << 1 + 57 * 200;
+        QTest::newRow("Up from the lowest place") << QString(70, u'D') + u'U' << 1 + 56 * 200;
     }
 
     void upAndDown()
     {
         QFETCH(QString, moves);
         QFETCH(int, topTwips);
+        QCOMPARE(sprite->screen()->availableGeometry(), QRect(0, 0, 800, 800));
         const int left = sprite->x();
         for (QChar move : moves)
             click(move == u'U' ? sprite->Label4 : sprite->Label5);
