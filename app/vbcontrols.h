@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading/readingstep.h"
+#include "core/textsink.h"
 
 #include <QCheckBox>
 #include <QComboBox>

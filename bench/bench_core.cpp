@@ -1,6 +1,6 @@
 // Costs of the corpus operations the windows run while the user waits.
+#include "core/codesearch.h"
 #include "corpus/corpus.h"
-#include "reading/codesearch.h"
 
 #include <QStringList>
 #include <benchmark/benchmark.h>

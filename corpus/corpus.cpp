@@ -1,6 +1,6 @@
 #include "corpus.h"
 
-#include "corpustable.h"
+#include "corpus/corpustable.h"
 
 namespace tavrel::corpus {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/vbform.h"
-#include "reading/readingstep.h"
+#include "core/readingstep.h"
 
 #include <Qt>
 

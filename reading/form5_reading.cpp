@@ -3,9 +3,9 @@
 
 #include "app/dialogs.h"
 #include "app/vbcontrols.h"
+#include "core/codesearch.h"
 #include "core/vbnumber.h"
 #include "corpus/corpus.h"
-#include "reading/codesearch.h"
 
 #include <QCheckBox>
 #include <QListWidget>

@@ -1,7 +1,7 @@
 // The reading step and the code search, without widgets.
+#include "core/codesearch.h"
+#include "core/readingstep.h"
 #include "corpus/corpus.h"
-#include "reading/codesearch.h"
-#include "reading/readingstep.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "codesearch.h"
 
-#include "corpus.h"
+#include "corpus/corpus.h"
 
 namespace tavrel {
 

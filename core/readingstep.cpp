@@ -1,6 +1,6 @@
 #include "readingstep.h"
 
-#include "corpus.h"
+#include "corpus/corpus.h"
 
 namespace tavrel {
 

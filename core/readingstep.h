@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/textsink.h"
+
 #include <QString>
 #include <functional>
 
@@ -16,15 +18,6 @@ struct ReadingPosition {
 
     // lineText and lineLength from the corpus line lineNumber.
     void loadLine();
-};
-
-// A box the reader writes into.
-class TextSink {
-public:
-    virtual ~TextSink() = default;
-    virtual void appendText(const QString &text) = 0;
-    virtual void clearText() = 0;
-    virtual void moveCaretToEnd() = 0;
 };
 
 // One tick of reading. `restartLine` is asked only when the reader moves past line 5150.
