@@ -5,8 +5,46 @@
 namespace tavrel {
 
 namespace {
+
 const QString lineBreak = QStringLiteral("\r\n");
 const QString separator = QStringLiteral("--------------------");
+
+// Lines 101..5150 as a list that is read without being built. Leaving out the end marker
+// changes nothing: it is a title, so the last entry would stop there anyway.
+struct SearchedCorpusLines {
+    qsizetype size() const { return corpus::lastLine - corpus::firstLine + 1; }
+    QString at(qsizetype i) const { return corpus::loadCorpusLine(corpus::firstLine + int(i)); }
+};
+
+template <typename Lines> QString recordsHolding(const Lines &lines, const QString &needle)
+{
+    QString result;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i);
+        if (!corpus::isTitleLine(line) && line.contains(needle))
+            result += line + lineBreak + separator + lineBreak;
+    }
+    return result;
+}
+
+template <typename Lines> QString entriesTitled(const Lines &lines, const QString &needle)
+{
+    QString result;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString title = lines.at(i);
+        if (!corpus::isTitleLine(title) || !title.contains(needle))
+            continue;
+        result += title + lineBreak;
+        for (qsizetype k = i + 1; k < lines.size(); ++k) {
+            const QString line = lines.at(k);
+            if (corpus::isTitleLine(line))
+                break;
+            result += line + lineBreak;
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 QStringList searchMessages(const QString &needle)
@@ -21,34 +59,24 @@ QStringList searchMessages(const QString &needle)
     return messages;
 }
 
+QString searchByRecord(const QStringList &lines, const QString &needle)
+{
+    return recordsHolding(lines, needle);
+}
+
+QString searchByTitle(const QStringList &lines, const QString &needle)
+{
+    return entriesTitled(lines, needle);
+}
+
 QString searchByRecord(const QString &needle)
 {
-    QString result;
-    for (int n = corpus::firstLine; n <= corpus::lastLine; ++n) {
-        const QString line = corpus::loadCorpusLine(n);
-        if (!corpus::isTitleLine(line) && line.contains(needle))
-            result += line + lineBreak + separator + lineBreak;
-    }
-    return result;
+    return recordsHolding(SearchedCorpusLines(), needle);
 }
 
 QString searchByTitle(const QString &needle)
 {
-    QString result;
-    for (int n = corpus::firstLine; n <= corpus::lastLine; ++n) {
-        const QString line = corpus::loadCorpusLine(n);
-        if (!corpus::isTitleLine(line) || !line.contains(needle))
-            continue;
-        result += line + lineBreak;
-        // The end marker is a title line, so the last entry stops there.
-        for (int k = n + 1;; ++k) {
-            const QString next = corpus::loadCorpusLine(k);
-            if (corpus::isTitleLine(next))
-                break;
-            result += next + lineBreak;
-        }
-    }
-    return result;
+    return entriesTitled(SearchedCorpusLines(), needle);
 }
 
 } // namespace tavrel

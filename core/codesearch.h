@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// Searching lines 101..5150 for a piece of text (exact, case-sensitive, spaces count).
+// Searching lines for a piece of text (exact, case-sensitive, spaces count).
 namespace tavrel {
 
 constexpr int shortestSearchText = 4; // UTF-16 units; shorter texts are refused
@@ -12,10 +12,16 @@ constexpr int shortestSearchText = 4; // UTF-16 units; shorter texts are refused
 // text of 1 to 3 units, none when the search runs.
 QStringList searchMessages(const QString &needle);
 
-// Every code line holding `needle`, each followed by a line break, 20 hyphens and a line break.
-QString searchByRecord(const QString &needle);
+// Every code line of `lines` holding `needle`, each followed by a line break, 20 hyphens and a
+// line break.
+QString searchByRecord(const QStringList &lines, const QString &needle);
 
-// Every entry whose title holds `needle`: the title and its code lines, each ended by a line break.
+// Every entry of `lines` whose title holds `needle`: the title and its code lines up to the
+// next title or the end of `lines`, each ended by a line break.
+QString searchByTitle(const QStringList &lines, const QString &needle);
+
+// The two searches over the corpus lines 101..5150.
+QString searchByRecord(const QString &needle);
 QString searchByTitle(const QString &needle);
 
 } // namespace tavrel

@@ -49,17 +49,22 @@ private:
     int m_pos;
 };
 
-double radixNumber(Reader &in, int radix)
+std::optional<double> radixNumber(Reader &in, int radix)
 {
-    double value = 0;
+    std::optional<double> value;
     for (int d; (d = digitValue(in.peek(), radix)) >= 0; in.advance())
-        value = value * radix + d;
+        value = value.value_or(0) * radix + d;
     return value;
 }
 
 } // namespace
 
 double leadingNumber(const QString &text)
+{
+    return numberAtStart(text).value_or(0);
+}
+
+std::optional<double> numberAtStart(const QString &text)
 {
     Reader in(text, 0);
     if (in.peek() == u'&') {
@@ -70,7 +75,7 @@ double leadingNumber(const QString &text)
             return radixNumber(in, 16);
         if (kind == u'O')
             return radixNumber(in, 8);
-        return 0;
+        return std::nullopt;
     }
 
     std::string number; // ASCII copy for strtod, which does the correct rounding
@@ -92,7 +97,7 @@ double leadingNumber(const QString &text)
         }
     }
     if (!anyDigit)
-        return 0;
+        return std::nullopt;
     const QChar e = in.peek().toUpper();
     if (e == u'E' || e == u'D') {
         const int mark = in.position();

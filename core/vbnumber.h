@@ -13,6 +13,9 @@ namespace tavrel {
 // cannot continue it. Text that does not begin with a number reads as 0.
 double leadingNumber(const QString &text);
 
+// The same reading, empty when `text` does not begin with a number (so "0" and "" differ).
+std::optional<double> numberAtStart(const QString &text);
+
 // Nearest 32-bit integer, halves to the even neighbour; empty when the value does not fit.
 std::optional<int> roundToInt32(double value);
 

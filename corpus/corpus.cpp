@@ -21,6 +21,18 @@ bool isTitleLine(const QString &text)
     return !text.isEmpty() && text.at(0) >= QLatin1Char('1') && text.at(0) <= QLatin1Char('9');
 }
 
+QStringList titles()
+{
+    QStringList result;
+    result.reserve(titleCount);
+    for (int n = firstLine; n <= lastLine; ++n) {
+        const QString line = loadCorpusLine(n);
+        if (isTitleLine(line))
+            result.append(line);
+    }
+    return result;
+}
+
 int titleLookup(const QString &text)
 {
     int found = 0;

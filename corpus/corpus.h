@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The built-in corpus: 5051 read-only lines numbered 101..5151. A line that begins with a
 // digit 1-9 is a title line; the title and the code lines up to the next title form an entry.
@@ -23,6 +24,9 @@ constexpr bool isLineNumber(int n)
 QString loadCorpusLine(int n);
 
 bool isTitleLine(const QString &text);
+
+// Every title line in 101..5150, in corpus order: the title lists of the windows.
+QStringList titles();
 
 // Number of the last line in 101..5150 whose text equals `text` exactly; 0 when none does.
 int titleLookup(const QString &text);

@@ -332,13 +332,7 @@ void Form1::Form_Unload()
 void Form1::LXBC()
 {
     List1->clear();
-    QStringList titles;
-    titles.reserve(corpus::titleCount);
-    for (int n = corpus::firstLine; n <= corpus::lastLine; ++n) {
-        const QString line = corpus::loadCorpusLine(n);
-        if (corpus::isTitleLine(line))
-            titles.append(line);
-    }
+    const QStringList titles = corpus::titles();
     // Appended in one call per list: the same items in the same order, without a relayout
     // per item.
     List1->addItems(titles);

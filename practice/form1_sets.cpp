@@ -12,47 +12,6 @@
 
 namespace tavrel {
 
-namespace {
-
-bool isDigitIn(QChar c, int radix)
-{
-    const char16_t u = c.toLower().unicode();
-    int value = -1;
-    if (u >= u'0' && u <= u'9')
-        value = u - u'0';
-    else if (u >= u'a' && u <= u'f')
-        value = u - u'a' + 10;
-    return value >= 0 && value < radix;
-}
-
-// The number the user typed into the free-practice box, or nothing when the answer does not
-// begin with a number (Cancel gives "") or the number does not fit 32 bits.
-std::optional<int> typedWholeNumber(const QString &answer)
-{
-    // Blanks, tabs and line feeds are passed over as the leading-number reading does.
-    QString packed;
-    for (QChar c : answer) {
-        if (c != u' ' && c != u'\t' && c != u'\n')
-            packed += c;
-    }
-    bool beginsWithNumber = false;
-    if (packed.startsWith(u'&') && packed.size() > 2) {
-        const QChar kind = packed.at(1).toUpper();
-        beginsWithNumber = (kind == u'H' && isDigitIn(packed.at(2), 16))
-            || (kind == u'O' && isDigitIn(packed.at(2), 8));
-    } else {
-        int pos = packed.startsWith(u'+') || packed.startsWith(u'-') ? 1 : 0;
-        if (pos < packed.size() && packed.at(pos) == u'.')
-            ++pos;
-        beginsWithNumber = pos < packed.size() && isDigitIn(packed.at(pos), 10);
-    }
-    if (!beginsWithNumber)
-        return std::nullopt;
-    return roundToInt32(leadingNumber(answer));
-}
-
-} // namespace
-
 QString Form1::question() const
 {
     return Label1->caption();
@@ -145,8 +104,12 @@ void Form1::Picture6_Click()
     const QString answer = InputBox(
         QStringLiteral("共计") + numberText(corpus::freeStartCount) + QStringLiteral("行"),
         QStringLiteral("请输入起始行号"), numberText(freeStartOffset));
-    if (const std::optional<int> number = typedWholeNumber(answer))
-        freeStartOffset = *number;
+    // An answer that does not begin with a number (Cancel gives "") or whose number does not
+    // fit 32 bits keeps the previous start.
+    if (const std::optional<double> typed = numberAtStart(answer)) {
+        if (const std::optional<int> number = roundToInt32(*typed))
+            freeStartOffset = *number;
+    }
 
     // Below 0 and from 5049 on (which covers a sum past the 32-bit range) the start is
     // refused: the practice goes on from its current question.

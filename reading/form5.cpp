@@ -252,11 +252,7 @@ void Form5::Form_Load()
     List1->clear();
     Text1->setText(corpus::loadCorpusLine(101));
     Text2->setText(corpus::loadCorpusLine(102));
-    for (int n = corpus::firstLine; n <= corpus::lastLine; ++n) {
-        const QString line = corpus::loadCorpusLine(n);
-        if (corpus::isTitleLine(line))
-            List1->addItem(line);
-    }
+    List1->addItems(corpus::titles());
     Text1->setText(corpus::loadCorpusLine(101));
 
     readingInterval = 100;

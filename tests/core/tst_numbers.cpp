@@ -53,10 +53,51 @@ private slots:
         QCOMPARE(tavrel::leadingNumber(text), expected);
     }
 
+    void numberAtStart_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<double>("expected");
+
+        QTest::newRow("empty text, as Cancel gives") << QString() << false << 0.0;
+        QTest::newRow("zero is a number") << QStringLiteral("0") << true << 0.0;
+        QTest::newRow("minus zero is a number") << QStringLiteral("-0") << true << 0.0;
+        QTest::newRow("number then words") << QStringLiteral("10 lines") << true << 10.0;
+        QTest::newRow("blanks, tab and line feed before it")
+            << QStringLiteral(" \t\n 1 2") << true << 12.0;
+        QTest::newRow("carriage return before it") << QStringLiteral("\r12") << false << 0.0;
+        QTest::newRow("signed leading point") << QStringLiteral("-.5") << true << -0.5;
+        QTest::newRow("sign and point without digits") << QStringLiteral("+.") << false << 0.0;
+        QTest::newRow("two signs") << QStringLiteral("+-5") << false << 0.0;
+        QTest::newRow("words first") << QStringLiteral("line 10") << false << 0.0;
+        QTest::newRow("full-width digits") << QStringLiteral("１２") << false << 0.0;
+        QTest::newRow("hexadecimal zero") << QStringLiteral("&H0") << true << 0.0;
+        QTest::newRow("hexadecimal with blanks") << QStringLiteral("& h 1f") << true << 31.0;
+        QTest::newRow("hexadecimal without digits") << QStringLiteral("&H") << false << 0.0;
+        QTest::newRow("hexadecimal with a non-digit") << QStringLiteral("&HG1") << false << 0.0;
+        QTest::newRow("octal with 8 first") << QStringLiteral("&O81") << false << 0.0;
+        QTest::newRow("octal lower case") << QStringLiteral("&o7") << true << 7.0;
+        QTest::newRow("ampersand and a digit") << QStringLiteral("&5") << false << 0.0;
+        QTest::newRow("ampersand without kind") << QStringLiteral("&X1") << false << 0.0;
+        QTest::newRow("exponent without mantissa") << QStringLiteral("e5") << false << 0.0;
+    }
+
+    void numberAtStart()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, found);
+        QFETCH(double, expected);
+        const std::optional<double> result = tavrel::numberAtStart(text);
+        QCOMPARE(result.has_value(), found);
+        if (found)
+            QCOMPARE(*result, expected);
+    }
+
     void hugeExponentIsInfinite()
     {
         QVERIFY(std::isinf(tavrel::leadingNumber(QStringLiteral("1e400"))));
         QVERIFY(!tavrel::roundToInt32(tavrel::leadingNumber(QStringLiteral("1e400"))).has_value());
+        QVERIFY(std::isinf(tavrel::numberAtStart(QStringLiteral("1e400")).value_or(0)));
     }
 
     void roundToInt32_data()

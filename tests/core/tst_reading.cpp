@@ -245,6 +245,82 @@ private slots:
         QTEST(tavrel::searchMessages(needle), "messages");
     }
 
+    // Small made-up corpora with the expected text written out, so that the rows hold even
+    // where the corpus changes.
+    void searchByRecordInLines_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<QString>("result");
+
+        const QStringList entries = { QStringLiteral("1.Draw a circle"),
+            QStringLiteral("Dim pen As New Pen(Color.Red, 1)"), QStringLiteral("dim n As Integer"),
+            QStringLiteral("2.Dim Is Declared"), QStringLiteral("Dim a, Dim b"),
+            QStringLiteral("n = 1 ' Dim") };
+        QTest::newRow("matching code lines in order, each closed by the separator")
+            << entries << QStringLiteral("Dim ")
+            << QStringLiteral("Dim pen As New Pen(Color.Red, 1)\r\n--------------------\r\n"
+                              "Dim a, Dim b\r\n--------------------\r\n");
+        QTest::newRow("case counts")
+            << entries << QStringLiteral("dim ")
+            << QStringLiteral("dim n As Integer\r\n--------------------\r\n");
+        QTest::newRow("the blank counts") << entries << QStringLiteral("Dimpen") << QString();
+        QTest::newRow("titles are not searched")
+            << entries << QStringLiteral("Is Declared") << QString();
+        QTest::newRow("code before the first title is searched")
+            << QStringList { QStringLiteral("Option Strict On"), QStringLiteral("1.Title") }
+            << QStringLiteral("Strict")
+            << QStringLiteral("Option Strict On\r\n--------------------\r\n");
+        QTest::newRow("a line break inside a line stays")
+            << QStringList { QStringLiteral("a = 1\r\nb = 2") } << QStringLiteral("b = 2")
+            << QStringLiteral("a = 1\r\nb = 2\r\n--------------------\r\n");
+        QTest::newRow("no lines") << QStringList() << QStringLiteral("Dim ") << QString();
+    }
+
+    void searchByRecordInLines()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, needle);
+        QTEST(tavrel::searchByRecord(lines, needle), "result");
+    }
+
+    void searchByTitleInLines_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<QString>("result");
+
+        const QStringList entries = { QStringLiteral("Option Strict On"),
+            QStringLiteral("1.Draw a circle"), QStringLiteral("Dim pen As Pen"),
+            QStringLiteral("g.DrawEllipse(pen, r)"), QStringLiteral("2.Empty entry"),
+            QStringLiteral("3.Draw a line"), QStringLiteral("g.DrawLine(pen, a, b)") };
+        QTest::newRow("title and code lines up to the next title")
+            << entries << QStringLiteral("a circle")
+            << QStringLiteral("1.Draw a circle\r\nDim pen As Pen\r\ng.DrawEllipse(pen, r)\r\n");
+        QTest::newRow("entries one after another without separator")
+            << entries << QStringLiteral(".Draw")
+            << QStringLiteral("1.Draw a circle\r\nDim pen As Pen\r\ng.DrawEllipse(pen, r)\r\n"
+                              "3.Draw a line\r\ng.DrawLine(pen, a, b)\r\n");
+        QTest::newRow("entry without code lines")
+            << entries << QStringLiteral("Empty") << QStringLiteral("2.Empty entry\r\n");
+        QTest::newRow("last entry runs to the end of the lines")
+            << entries << QStringLiteral("a line")
+            << QStringLiteral("3.Draw a line\r\ng.DrawLine(pen, a, b)\r\n");
+        QTest::newRow("code lines are not matched")
+            << entries << QStringLiteral("DrawLine") << QString();
+        QTest::newRow("code before the first title belongs to no entry")
+            << entries << QStringLiteral("Strict") << QString();
+        QTest::newRow("case counts") << entries << QStringLiteral("draw a") << QString();
+        QTest::newRow("no lines") << QStringList() << QStringLiteral("Draw") << QString();
+    }
+
+    void searchByTitleInLines()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, needle);
+        QTEST(tavrel::searchByTitle(lines, needle), "result");
+    }
+
     void searchByRecord_data()
     {
         QTest::addColumn<QString>("needle");
