@@ -33,9 +33,14 @@ QPixmap placeholder(const QString &name, QSize size, qreal ratio)
 QPixmap artwork(const QString &name, QSize size)
 {
     const qreal ratio = screenPixelRatio();
-    QSvgRenderer renderer(QStringLiteral(":/assets/%1.svg").arg(name));
-    if (!renderer.isValid())
+    const QString source = QStringLiteral(":/assets/%1.svg").arg(name);
+    QSvgRenderer renderer(source);
+    if (!renderer.isValid()) {
+        // Said out loud so that a lost or broken drawing fails the picture tests.
+        qWarning("artwork: %s is missing or not a valid SVG; a placeholder stands in",
+            qUtf8Printable(source));
         return placeholder(name, size, ratio);
+    }
     QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);

@@ -9,7 +9,8 @@
 // ratio so that they stay sharp on high-DPI screens.
 namespace tavrel {
 
-// assets/<name>.svg at `size` logical pixels; a plain placeholder when the drawing is missing.
+// assets/<name>.svg at `size` logical pixels; a plain placeholder and a warning when the
+// drawing is missing or invalid.
 QPixmap artwork(const QString &name, QSize size);
 
 QIcon applicationIcon();

@@ -1,5 +1,6 @@
 // Picture buttons: pressed picture between mouse-down and mouse-up, store picture sizes,
 // and which controls carry the hand pointer.
+#include "app/artwork.h"
 #include "app/form2.h"
 #include "app/tavrelapp.h"
 #include "app/vbcontrols.h"
@@ -38,6 +39,9 @@ private:
 private slots:
     void init()
     {
+        // A drawing that is missing from the resources, or does not parse, is a failure here
+        // rather than a quiet placeholder.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^artwork: ")));
         dialogs = new test::ScriptedDialogs;
         program = new TavrelApp;
         program->form1()->show();
@@ -47,6 +51,19 @@ private slots:
     {
         delete program;
         delete dialogs;
+    }
+
+    void everyWindowFindsItsDrawings()
+    {
+        // init() has made the main window, and with it the exam window and the store (whose
+        // Picture19 is the splash).
+        program->form5();
+        program->form6();
+        program->infWindow();
+        for (int index : { 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19 })
+            QVERIFY(!program->form2()->picture(index).isNull());
+        QVERIFY(!applicationIcon().isNull());
+        QVERIFY(!handPointerPicture().isNull());
     }
 
     void storePicturesHaveTheirSizes_data()
