@@ -14,13 +14,7 @@ QString lowerAscii(const QString &text)
 
 QString withoutSpaces(const QString &text)
 {
-    QString result;
-    result.reserve(text.size());
-    for (QChar c : text) {
-        if (c != u' ')
-            result += c;
-    }
-    return result;
+    return QString(text).remove(u' ');
 }
 
 QString speedText(double charsPerMinute)

@@ -14,7 +14,7 @@ QString withoutSpaces(const QString &text);
 // Characters per minute as "000.0": at least three digits before the point, one after.
 QString speedText(double charsPerMinute);
 
-// `text` repeated `count` times.
+// `c` repeated `count` times; empty when `count` is 0 or less.
 QString repeated(QChar c, int count);
 
 } // namespace tavrel

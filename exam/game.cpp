@@ -274,9 +274,8 @@ void game::Form_Unload()
 void game::Label1_Click()
 {
     TavrelApp &program = app();
-    program.closeWindow(this);
+    program.closeWindow(this); // its Form_Unload closes inf and shows the main window
     program.closeWindow(program.existingInf());
-    backToMainWindow(program, false);
 }
 
 void game::Label25_Click()

@@ -85,7 +85,8 @@ private:
     void createControls();
     void createConnections();
     void search(SearchMode mode);
-    int checkedStartLine(); // the line in Text4; "101" replaces a text outside 101..5150
+    // Writes "101" into Text4 when its line lies outside 101..5150; gives the line it then holds.
+    int resetStartLineIfOutOfRange();
     void showStorePicture(PictureBox *button, int storeIndex);
 
     bool m_listSelectionChanged = false; // by the mouse press being handled

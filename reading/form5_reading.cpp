@@ -27,7 +27,7 @@ void Form5::Option3_Click()
     readingInterval = 1;
 }
 
-int Form5::checkedStartLine()
+int Form5::resetStartLineIfOutOfRange()
 {
     const double start = leadingNumber(Text4->text());
     if (!(start >= corpus::firstLine && start <= corpus::lastLine)) {
@@ -45,7 +45,7 @@ void Form5::Check1_Click()
         Text1->clearText();
         Text2->clearText();
         readingPosition.charPos = 1;
-        readingPosition.lineNumber = checkedStartLine();
+        readingPosition.lineNumber = resetStartLineIfOutOfRange();
         readingPosition.loadLine();
     }
     if (!Check1->isChecked())
@@ -55,7 +55,7 @@ void Form5::Check1_Click()
 void Form5::Timer1_Timer()
 {
     // The start line is read again at each wrap; it may have been edited meanwhile.
-    stepReading(readingPosition, *Text1, *Text2, [this] { return checkedStartLine(); });
+    stepReading(readingPosition, *Text1, *Text2, [this] { return resetStartLineIfOutOfRange(); });
 }
 
 void Form5::List1_Click()
