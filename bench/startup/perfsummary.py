@@ -42,7 +42,10 @@ ACTIVITIES = [
     ("dlopen (plugins, libraries loaded at run time)",
      lambda s, d: re.search(r"^_?dl_open|^dlopen|_dl_catch_exception", s) is not None),
     ("Qt plugin lookup (QFactoryLoader)", lambda s, d: "QFactoryLoader" in s),
-    ("under the program's main()", lambda s, d: s == "main" and d == "PROGRAM"),
+    ("ld.so at exec (mapping and relocating libraries)", lambda s, d: s == "_dl_start"),
+    ("lazy symbol binding (_dl_fixup)", lambda s, d: s == "_dl_fixup"),
+    ("under the program's main() (at least: long chains are cut)",
+     lambda s, d: s == "main" and d == "PROGRAM"),
     ("execve", lambda s, d: "execve" in s),
     ("page faults", lambda s, d: s == "asm_exc_page_fault"),
 ]
@@ -106,7 +109,6 @@ def main():
     by_leaf = collections.Counter()
     by_own = collections.Counter()
     by_thread = collections.Counter()
-    before_main = 0
     for comm, pid, tid, raw in samples(sys.stdin):
         if comm == args.skip_comm and launcher_pid is None:
             launcher_pid = pid
@@ -127,8 +129,6 @@ def main():
         for label, test in ACTIVITIES:
             if any(test(symbol, dso) for symbol, dso in frames):
                 by_activity[label] += 1
-        if tid == pid and not any(s == "main" and d == "PROGRAM" for s, d in frames):
-            before_main += 1
         for symbol in {s for s, d in frames if d == "PROGRAM" and s not in OUTSIDE_MAIN}:
             by_own[symbol] += 1
 
@@ -142,8 +142,6 @@ def main():
     print("\nactivities, inclusive (overlapping; a sample counts for each on its chain):")
     for label, _ in ACTIVITIES:
         print(f"  {percent(by_activity[label], total)}  {label}")
-    print(f"  {percent(before_main, total)}  main thread outside main() (exec, loading and"
-          " relocating libraries, constructors, a child process)")
     print("\nhottest functions, self:")
     for name, count in by_leaf.most_common(args.top):
         print(f"  {percent(count, total)}  {name}")

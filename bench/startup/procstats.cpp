@@ -37,7 +37,7 @@ Memory readMemory(pid_t pid)
     Memory memory;
     memory.rss = field("\nRss:");
     memory.pss = field("\nPss:");
-    memory.uss = field("\nPrivate_Clean:") + field("\nPrivate_Dirty:");
+    memory.anon = field("\nAnonymous:");
     return memory;
 }
 

@@ -6,10 +6,11 @@
 #include <utility>
 #include <vector>
 
-// Resident memory from /proc/PID/smaps_rollup, in KiB. The private part (USS) does not
-// depend on which other processes share the same libraries; PSS does.
+// Resident memory from /proc/PID/smaps_rollup, in KiB. PSS, and even the private part of
+// file mappings, change with whatever else maps the same libraries; anonymous memory (heap,
+// pixmaps, caches) is the process's own whatever runs beside it.
 struct Memory {
-    double rss = 0, pss = 0, uss = 0;
+    double rss = 0, pss = 0, anon = 0;
 };
 Memory readMemory(pid_t pid);
 

@@ -250,12 +250,13 @@ void printRun(int round, const char *name, const Run &r)
         std::printf("round %d %-5s FAILED: %s\n", round, name, r.failure.c_str());
         return;
     }
-    std::printf("round %d %-5s map %6.1f ms (%d maps, last %5.0f ms)  3 s: RSS %5.1f PSS %5.1f "
-                "USS %5.1f MiB CPU %5.1f ms (%4.1f at map, %3.0f ticks)  late: RSS %5.1f PSS %5.1f "
-                "USS %5.1f MiB  idle %5.3f %% %5.1f wakeups/s\n",
+    std::printf(
+        "round %d %-5s map %6.1f ms (%d maps, last %5.0f ms)  3 s: RSS %5.1f PSS %5.1f "
+        "anon %5.1f MiB CPU %5.1f ms (%4.1f at map, %3.0f ticks)  late: RSS %5.1f PSS %5.1f "
+        "anon %5.1f MiB  idle %5.3f %% %5.1f wakeups/s\n",
         round, name, r.mapMs, r.maps, r.lastMapMs, r.memory3.rss / 1024, r.memory3.pss / 1024,
-        r.memory3.uss / 1024, r.cpu3Ms, r.cpuAtMapMs, r.cpu3TicksMs, r.memoryLate.rss / 1024,
-        r.memoryLate.pss / 1024, r.memoryLate.uss / 1024, r.idlePercent, r.wakeupsPerSecond);
+        r.memory3.anon / 1024, r.cpu3Ms, r.cpuAtMapMs, r.cpu3TicksMs, r.memoryLate.rss / 1024,
+        r.memoryLate.pss / 1024, r.memoryLate.anon / 1024, r.idlePercent, r.wakeupsPerSecond);
     std::fflush(stdout);
 }
 
@@ -324,7 +325,8 @@ int main(int argc, char **argv)
         { "exec -> first window mapped (ms)", [](const Run &r) { return r.mapMs; }, "%.1f" },
         { "RSS 3 s after map (MiB)", [](const Run &r) { return r.memory3.rss / 1024; }, "%.1f" },
         { "PSS 3 s after map (MiB)", [](const Run &r) { return r.memory3.pss / 1024; }, "%.1f" },
-        { "USS 3 s after map (MiB)", [](const Run &r) { return r.memory3.uss / 1024; }, "%.1f" },
+        { "anonymous 3 s after map (MiB)", [](const Run &r) { return r.memory3.anon / 1024; },
+            "%.1f" },
         { "CPU time exec -> map (ms)", [](const Run &r) { return r.cpuAtMapMs; }, "%.1f" },
         { "CPU time exec -> map + 3 s (ms)", [](const Run &r) { return r.cpu3Ms; }, "%.1f" },
         { "  same, from /proc/PID/stat ticks", [](const Run &r) { return r.cpu3TicksMs; }, "%.0f" },
@@ -332,8 +334,8 @@ int main(int argc, char **argv)
             "%.1f" },
         { "PSS at end of idle span (MiB)", [](const Run &r) { return r.memoryLate.pss / 1024; },
             "%.1f" },
-        { "USS at end of idle span (MiB)", [](const Run &r) { return r.memoryLate.uss / 1024; },
-            "%.1f" },
+        { "anonymous at end of idle span (MiB)",
+            [](const Run &r) { return r.memoryLate.anon / 1024; }, "%.1f" },
         { "idle CPU (% of a core)", [](const Run &r) { return r.idlePercent; }, "%.3f" },
         { "idle wakeups per second", [](const Run &r) { return r.wakeupsPerSecond; }, "%.1f" },
     };
