@@ -41,6 +41,9 @@ constexpr unsigned SWP_NOSIZE = 0x0001;
 constexpr unsigned SWP_NOMOVE = 0x0002;
 bool SetWindowPos(QWidget *window, int insertAfter, int x, int y, int cx, int cy, unsigned flags);
 
+// True when the running X11 window manager names itself Openbox (_NET_SUPPORTING_WM_CHECK).
+bool runsUnderOpenbox();
+
 // Places the outer frame of a top-level window, in twips (the old Left and Top).
 void setLeftTop(QWidget *window, int leftTwips, int topTwips);
 void setTopTwips(QWidget *window, int topTwips);

@@ -78,6 +78,10 @@ private:
 
 void limitWindowActions(QWidget *window, bool minimizable)
 {
+    // Other window managers honour a fixed size, and treat utility and menu windows as
+    // helpers: no taskbar entry, and under some no title bar. Only openbox needs the types.
+    if (!runsUnderOpenbox())
+        return;
     new WindowTypeKeeper(
         window, minimizable ? Qt::WA_X11NetWmWindowTypeUtility : Qt::WA_X11NetWmWindowTypeMenu);
 }

@@ -10,7 +10,7 @@ packages=(
     fonts-arphic-uming fonts-wqy-zenhei fonts-liberation2
     xvfb xauth openbox
     x11-utils xdotool # tests/wm reads what openbox makes of the windows
-    libxcb1-dev # benchmark only: bench/startup watches the display for mapped windows
+    libxcb1-dev # asks X11 which window manager runs; bench/startup watches for mapped windows
     desktop-file-utils dpkg-dev file
 )
 

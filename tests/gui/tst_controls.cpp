@@ -84,6 +84,12 @@ private slots:
         QVERIFY(!timer.isActive());
     }
 
+    void noWindowManagerOffscreen()
+    {
+        // Without X11 the windows keep their ordinary types.
+        QVERIFY(!runsUnderOpenbox());
+    }
+
     void timerTicksAtMostEvery16Ms_data()
     {
         QTest::addColumn<int>("asked");

@@ -1,9 +1,9 @@
 // Labels and shapes are drawn on the window's surface: wherever one overlaps a text box, list,
 // combo box, check box, option button or picture box, that control lies on top and takes the
 // click.
+#include "app/start.h"
 #include "app/tavrelapp.h"
 #include "app/vbcontrols.h"
-#include "app/start.h"
 #include "exam/game.h"
 #include "exam/inf.h"
 #include "practice/form1.h"
@@ -94,8 +94,8 @@ private slots:
                 if (isLightweightControl(windowed) || overlap.isEmpty())
                     continue;
                 ++overlaps;
-                const QString pair = light->objectName() + QLatin1String(" under ")
-                    + windowed->objectName();
+                const QString pair
+                    = light->objectName() + QLatin1String(" under ") + windowed->objectName();
                 QVERIFY2(stacking.indexOf(windowed) > stacking.indexOf(light), qPrintable(pair));
                 if (light->isVisible() && windowed->isVisible())
                     QVERIFY2(isInside(form->childAt(overlap.center()), windowed), qPrintable(pair));

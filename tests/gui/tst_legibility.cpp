@@ -81,7 +81,7 @@ void verifyTextAreaWraps(VbTextArea *area)
     area->show();
     QCoreApplication::processEvents();
     const qreal width = area->document()->textWidth() > 0 ? area->document()->textWidth()
-                                                           : area->viewport()->width();
+                                                          : area->viewport()->width();
     int lines = 0;
     for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next()) {
         const QTextLayout *layout = block.layout();
@@ -138,10 +138,10 @@ class LegibilityTest : public QObject {
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("questionSize");
-        const char *const paths[] = { "Form1.Label1", "Form1.Text1", "Form1.Label3",
-            "Form1.List1", "Form1.Text2", "Form1.Text3", "Form1.Label21", "game.Text1",
-            "game.Text2", "game.Combo1", "game.Label6", "game.Label2", "inf.Text1", "Form5.Text1",
-            "Form5.Text2", "Form5.List1", "Form5.Text3", "Form6.Text1", "Form6.Text2" };
+        const char *const paths[] = { "Form1.Label1", "Form1.Text1", "Form1.Label3", "Form1.List1",
+            "Form1.Text2", "Form1.Text3", "Form1.Label21", "game.Text1", "game.Text2",
+            "game.Combo1", "game.Label6", "game.Label2", "inf.Text1", "Form5.Text1", "Form5.Text2",
+            "Form5.List1", "Form5.Text3", "Form6.Text1", "Form6.Text2" };
         for (const char *path : paths)
             QTest::newRow(path) << QString::fromLatin1(path) << QString();
         for (const char *size : { "小号字体设置", "中号字体设置", "大号字体设置" })
@@ -207,7 +207,8 @@ private slots:
         for (const QGlyphRun &run : layout.glyphRuns())
             faces.append(run.rawFont().familyName());
         QVERIFY2(faces.size() == 2, qPrintable(faces.join(QLatin1Char('/'))));
-        QVERIFY2(faces.contains(QLatin1String(latinFace)), qPrintable(faces.join(QLatin1Char('/'))));
+        QVERIFY2(
+            faces.contains(QLatin1String(latinFace)), qPrintable(faces.join(QLatin1Char('/'))));
         const bool mingFace = std::any_of(faces.cbegin(), faces.cend(), [](const QString &face) {
             return face.contains(QLatin1String("UMing")) || face.contains(QLatin1String("CJK"))
                 || face.contains(QLatin1String("WenQuanYi"));

@@ -164,6 +164,8 @@ private slots:
             QSKIP("xprop is missing (scripts/setup.sh installs it)");
     }
 
+    void recognisesOpenbox() { QVERIFY(runsUnderOpenbox()); }
+
     void init()
     {
         program = new TavrelApp;
