@@ -1,10 +1,11 @@
 #include "artwork.h"
 
-#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QScreen>
-#include <QSvgRenderer>
+#include <cstring>
 
 namespace tavrel {
 
@@ -28,26 +29,53 @@ QPixmap placeholder(const QString &name, QSize size, qreal ratio)
     return pixmap;
 }
 
+// The picture in the resource, or a null image when there is none or it is damaged. The image
+// keeps the unpacked bytes: no copy of the pixels is made.
+QImage loadPicture(const QString &path)
+{
+    const QResource resource(path);
+    if (!resource.isValid())
+        return QImage();
+    auto *bytes = new QByteArray(resource.uncompressedData());
+    PictureHeader header {};
+    if (bytes->size() >= qsizetype(sizeof header))
+        std::memcpy(&header, bytes->constData(), sizeof header);
+    const auto format = QImage::Format(header.format);
+    const qsizetype rowBytes = qsizetype(header.width) * 4;
+    if (header.magic != pictureMagic
+        || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        || bytes->size() != qsizetype(sizeof header) + rowBytes * header.height) {
+        delete bytes;
+        return QImage();
+    }
+    return QImage(
+        reinterpret_cast<uchar *>(bytes->data()) + sizeof header, int(header.width),
+        int(header.height), rowBytes, format,
+        [](void *held) { delete static_cast<QByteArray *>(held); }, bytes);
+}
+
 } // namespace
 
 QPixmap artwork(const QString &name, QSize size)
 {
     const qreal ratio = screenPixelRatio();
-    const QString source = QStringLiteral(":/assets/%1.svg").arg(name);
-    QSvgRenderer renderer(source);
-    if (!renderer.isValid()) {
-        // Said out loud so that a lost or broken drawing fails the picture tests.
-        qWarning("artwork: %s is missing or not a valid SVG; a placeholder stands in",
-            qUtf8Printable(source));
+    // The 2x picture serves every ratio above 1, scaled smoothly where the ratio is not 2.
+    const QString source = QStringLiteral(":/artwork/%1_%2x%3%4.pixels")
+                               .arg(name)
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(ratio > 1 ? QStringLiteral("@2x") : QString());
+    QImage image = loadPicture(source);
+    if (image.isNull()) {
+        // Said out loud so that a lost drawing fails the picture tests.
+        qWarning("artwork: %s is missing; a placeholder stands in", qUtf8Printable(source));
         return placeholder(name, size, ratio);
     }
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
+    const QSize pixels = size * ratio;
+    if (image.size() != pixels)
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
 }
 
 QIcon applicationIcon()
