@@ -89,7 +89,23 @@ void limitWindowActions(QWidget *window, bool minimizable)
 void VbForm::setBackgroundPicture(const QPixmap &picture)
 {
     m_background = picture;
+    m_backgroundArtwork.clear();
     update();
+}
+
+void VbForm::setBackgroundArtwork(const QString &name, QSize size)
+{
+    m_background = QPixmap();
+    m_backgroundArtwork = name;
+    m_backgroundSize = size;
+    update();
+}
+
+QPixmap VbForm::backgroundPicture() const
+{
+    if (m_background.isNull() && !m_backgroundArtwork.isEmpty())
+        m_background = artwork(m_backgroundArtwork, m_backgroundSize);
+    return m_background;
 }
 
 bool VbForm::event(QEvent *event)
@@ -112,11 +128,12 @@ void VbForm::closeEvent(QCloseEvent *event)
 
 void VbForm::paintEvent(QPaintEvent *)
 {
-    if (m_background.isNull())
+    const QPixmap background = backgroundPicture();
+    if (background.isNull())
         return;
     QPainter painter(this);
     painter.drawPixmap(
-        QRect(QPoint(0, 0), m_background.deviceIndependentSize().toSize()), m_background);
+        QRect(QPoint(0, 0), background.deviceIndependentSize().toSize()), background);
 }
 
 } // namespace tavrel

@@ -21,7 +21,10 @@ public:
 
     TavrelApp &app() const { return m_app; }
     void setBackgroundPicture(const QPixmap &picture);
-    QPixmap backgroundPicture() const { return m_background; }
+    // The drawing assets/<name> as the background, drawn when the window is first painted or
+    // its background is asked for: a window that is never shown costs no pixels.
+    void setBackgroundArtwork(const QString &name, QSize size);
+    QPixmap backgroundPicture() const;
 
 protected:
     // The window's closing handler; runs for every close except when the program ends.
@@ -32,7 +35,9 @@ protected:
 
 private:
     TavrelApp &m_app;
-    QPixmap m_background;
+    mutable QPixmap m_background;
+    QString m_backgroundArtwork;
+    QSize m_backgroundSize;
 };
 
 // Tells the window manager that a fixed-size top-level window offers neither maximise nor

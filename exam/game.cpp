@@ -169,7 +169,7 @@ game::game(TavrelApp &app)
 {
     setFont(songFont(9));
     setForeBack(this, QColor(), vbColor(windowBack));
-    setBackgroundPicture(artwork(QStringLiteral("background_game"), QSize(800, 600)));
+    setBackgroundArtwork(QStringLiteral("background_game"), QSize(800, 600));
     createControls();
     createConnections();
 }

@@ -170,7 +170,7 @@ Form1::Form1(TavrelApp &app)
 {
     setFont(songFont(9));
     setForeBack(this, QColor(), vbColor(0x00FABB52));
-    setBackgroundPicture(artwork(QStringLiteral("background_form1"), QSize(800, 560)));
+    setBackgroundArtwork(QStringLiteral("background_form1"), QSize(800, 560));
     createControls();
     createConnections();
 }

@@ -111,7 +111,7 @@ Form5::Form5(TavrelApp &app)
     , readingInterval(app.form5Variables.readingInterval)
 {
     setWindowIcon(applicationIcon());
-    setBackgroundPicture(artwork(QStringLiteral("background_form5"), { 800, 560 }));
+    setBackgroundArtwork(QStringLiteral("background_form5"), { 800, 560 });
     createControls();
     createConnections();
 }

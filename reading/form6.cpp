@@ -63,7 +63,7 @@ Form6::Form6(TavrelApp &app)
     , Timer1(new VbTimer(this))
     , spritePosition(app.module1.spritePosition)
 {
-    setBackgroundPicture(artwork(QStringLiteral("background_form6"), { 800, 85 }));
+    setBackgroundArtwork(QStringLiteral("background_form6"), { 800, 85 });
     createControls();
     createConnections();
 }

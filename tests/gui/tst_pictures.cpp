@@ -7,6 +7,7 @@
 #include "exam/game.h"
 #include "practice/form1.h"
 #include "reading/form5.h"
+#include "reading/form6.h"
 #include "support/guitest.h"
 
 #include <QtTest>
@@ -34,6 +35,17 @@ private:
         QWidget *host = window == QLatin1String("Form1") ? static_cast<QWidget *>(program->form1())
                                                          : static_cast<QWidget *>(program->form5());
         return host->findChild<PictureBox *>(name);
+    }
+
+    VbForm *windowNamed(const QString &name)
+    {
+        if (name == QLatin1String("Form1"))
+            return program->form1();
+        if (name == QLatin1String("game"))
+            return program->gameWindow();
+        if (name == QLatin1String("Form5"))
+            return program->form5();
+        return program->form6();
     }
 
 private slots:
@@ -64,6 +76,28 @@ private slots:
             QVERIFY(!program->form2()->picture(index).isNull());
         QVERIFY(!applicationIcon().isNull());
         QVERIFY(!handPointerPicture().isNull());
+    }
+
+    void windowBackgroundsHaveTheirSizes_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Form1") << QStringLiteral("Form1") << QSize(800, 560);
+        QTest::newRow("game, created hidden") << QStringLiteral("game") << QSize(800, 600);
+        QTest::newRow("Form5") << QStringLiteral("Form5") << QSize(800, 560);
+        QTest::newRow("Form6") << QStringLiteral("Form6") << QSize(800, 85);
+    }
+
+    void windowBackgroundsHaveTheirSizes()
+    {
+        // A window draws its background when first painted; asked for, it is there at once.
+        QFETCH(QString, window);
+        QFETCH(QSize, size);
+        VbForm *form = windowNamed(window);
+        const QPixmap background = form->backgroundPicture();
+        QVERIFY(!background.isNull());
+        QCOMPARE(background.deviceIndependentSize().toSize(), size);
+        QCOMPARE(form->backgroundPicture().cacheKey(), background.cacheKey());
     }
 
     void storePicturesHaveTheirSizes_data()
