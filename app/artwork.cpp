@@ -81,7 +81,7 @@ QPixmap artwork(const QString &name, QSize size)
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (int side : { 16, 32, 48, 64, 128, 256 })
+    for (int side : { 16, 32, 48, 64 })
         icon.addPixmap(artwork(QStringLiteral("icon"), QSize(side, side)));
     return icon;
 }
