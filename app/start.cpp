@@ -4,7 +4,6 @@
 #include "app/platform.h"
 #include "app/tavrelapp.h"
 #include "app/vbcontrols.h"
-#include "practice/form1.h"
 
 #include <QMouseEvent>
 
@@ -30,7 +29,7 @@ void start::Form_Load()
     setLeftTop(this, 3000, 2000);
     Timer1->setIntervalMs(1000);
     Timer1->setEnabled(true);
-    app().form1(); // created hidden: its start-up runs to the end before the splash shows
+    app().loadMainWindow(); // created hidden: its start-up runs to the end before the splash shows
 }
 
 void start::Timer1_Timer()
@@ -55,7 +54,7 @@ void start::handOver()
 {
     TavrelApp &program = app();
     program.closeWindow(this);
-    program.form1()->show();
+    program.showMainWindow();
 }
 
 void start::mouseReleaseEvent(QMouseEvent *event)

@@ -1,7 +1,9 @@
 #include "tavrelapp.h"
 
+#include "app/artwork.h"
 #include "app/form2.h"
 #include "app/start.h"
+#include "app/vbcontrols.h"
 #include "exam/game.h"
 #include "exam/inf.h"
 #include "practice/form1.h"
@@ -66,16 +68,21 @@ QMargins frameMargins(const QWidget *window)
 
 TavrelApp::TavrelApp() = default;
 
+template <typename Visit> void TavrelApp::forEachWindow(Visit visit)
+{
+    visit(m_start);
+    visit(m_form6);
+    visit(m_form5);
+    visit(m_inf);
+    visit(m_game);
+    visit(m_form1);
+    visit(m_form2);
+}
+
 TavrelApp::~TavrelApp()
 {
     m_ending = true;
-    delete m_start;
-    delete m_form6;
-    delete m_form5;
-    delete m_inf;
-    delete m_game;
-    delete m_form1;
-    delete m_form2;
+    forEachWindow([](auto &slot) { delete slot.data(); });
 }
 
 void TavrelApp::startUp()
@@ -135,6 +142,55 @@ Form2 *TavrelApp::form2()
     return m_form2;
 }
 
+void TavrelApp::loadMainWindow()
+{
+    form1();
+}
+
+void TavrelApp::showMainWindow()
+{
+    form1()->show();
+}
+
+void TavrelApp::showMainWindowReadyToType()
+{
+    Form1 *main = form1();
+    main->show();
+    main->Label3->setCaption(QString());
+    main->activateWindow();
+    main->Text1->setFocus();
+}
+
+QCursor TavrelApp::handPointer()
+{
+    return handCursor(form1()->Image1->picture());
+}
+
+void TavrelApp::emptyExamChooser()
+{
+    gameWindow()->Combo1->clearAll();
+}
+
+void TavrelApp::fillExamChooser(const QStringList &titles)
+{
+    gameWindow()->Combo1->appendItems(titles);
+}
+
+void TavrelApp::showExam()
+{
+    gameWindow()->show();
+}
+
+void TavrelApp::showFastReading()
+{
+    form5()->show();
+}
+
+void TavrelApp::showSprite()
+{
+    form6()->show();
+}
+
 void TavrelApp::closeWindow(QWidget *window)
 {
     if (window)
@@ -143,16 +199,14 @@ void TavrelApp::closeWindow(QWidget *window)
 
 void TavrelApp::forget(QWidget *window)
 {
-    if (window == m_start)
-        m_start = nullptr;
-    else if (window == m_game)
-        m_game = nullptr;
-    else if (window == m_inf)
-        m_inf = nullptr;
-    else if (window == m_form5)
-        m_form5 = nullptr;
-    else if (window == m_form6)
-        m_form6 = nullptr;
+    // Once the program ends nothing is created anew: the main window, whose closing ends it,
+    // stays known until it is gone.
+    if (m_ending)
+        return;
+    forEachWindow([window](auto &slot) {
+        if (slot == window)
+            slot = nullptr;
+    });
 }
 
 void TavrelApp::endProgram()
@@ -161,15 +215,12 @@ void TavrelApp::endProgram()
         return;
     m_ending = true;
     // At once: every window goes, and no closing handler runs.
-    for (QWidget *window : { static_cast<QWidget *>(m_start), static_cast<QWidget *>(m_form6),
-             static_cast<QWidget *>(m_form5), static_cast<QWidget *>(m_inf),
-             static_cast<QWidget *>(m_game), static_cast<QWidget *>(m_form1),
-             static_cast<QWidget *>(m_form2) }) {
-        if (window) {
-            window->hide();
-            window->deleteLater();
+    forEachWindow([](auto &slot) {
+        if (slot) {
+            slot->hide();
+            slot->deleteLater();
         }
-    }
+    });
     emit programEnded();
 }
 

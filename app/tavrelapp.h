@@ -3,8 +3,10 @@
 #include "exam/gamevariables.h"
 #include "reading/readingvariables.h"
 
+#include <QCursor>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 class QPoint;
 class QRect;
@@ -23,6 +25,9 @@ class QWidget;
 // (controls from their design values, then its Form_Load) without showing it. Closing a
 // window runs its Form_Unload and destroys it; its window-level variables stay here.
 // Only Form1's exit button and close box end the program, without any closing handler.
+//
+// A window reaches another only by asking this frame (the calls under "What one window asks
+// of another"), so that it knows no other window's controls; only the frame knows them all.
 namespace tavrel {
 
 // Where a window whose frame has the given size opens centred on its owner's frame, kept
@@ -54,6 +59,18 @@ public:
     Form5 *form5();
     Form6 *form6();
 
+    // What one window asks of another. Showing a window creates it when it does not exist.
+    void loadMainWindow(); // creates it hidden; its start-up runs to the end
+    void showMainWindow();
+    // Shows the main window with its title emptied and the focus in its input box.
+    void showMainWindowReadyToType();
+    QCursor handPointer(); // the picture the main window's Image1 holds
+    void emptyExamChooser();
+    void fillExamChooser(const QStringList &titles);
+    void showExam();
+    void showFastReading();
+    void showSprite();
+
     // The window if it exists, without creating it.
     game *existingGame() const;
     inf *existingInf() const;
@@ -77,6 +94,8 @@ signals:
     void programEnded();
 
 private:
+    // Calls visit(slot) for each window's slot, in the order they go when the program ends.
+    template <typename Visit> void forEachWindow(Visit visit);
     void opensOverMainWindow(QWidget *window);
     void centreOnMainWindow(QWidget *window) const;
 

@@ -5,7 +5,6 @@
 #include "app/tavrelapp.h"
 #include "app/vbcontrols.h"
 #include "exam/inf.h"
-#include "practice/form1.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -102,19 +101,6 @@ constexpr quint32 windowBack = 0x00F2F7F9;
 constexpr quint32 recordBack = 0x00E3ECF4;
 constexpr quint32 green = 0x00008000;
 constexpr quint32 darkBlue = 0x00800000;
-
-// Shows the main window; `resetInput` also empties its title label and puts the focus into
-// its input box.
-void backToMainWindow(TavrelApp &program, bool resetInput)
-{
-    Form1 *main = program.form1();
-    main->show();
-    if (!resetInput)
-        return;
-    main->Label3->setCaption(QString());
-    main->activateWindow();
-    main->Text1->setFocus();
-}
 
 QString text(const char16_t *literal)
 {
@@ -248,7 +234,7 @@ void game::createConnections()
 
 void game::Form_Load()
 {
-    const QCursor hand = handCursor(app().form1()->Image1->picture());
+    const QCursor hand = app().handPointer();
     for (QWidget *clickable : std::initializer_list<QWidget *> { Label18, Label19, Label11, Label7,
              Label1, Label21, Label22, Label23, Label24, Check1 })
         clickable->setCursor(hand);
@@ -268,7 +254,7 @@ void game::Form_Unload()
 {
     TavrelApp &program = app();
     program.closeWindow(program.existingInf());
-    backToMainWindow(program, true);
+    program.showMainWindowReadyToType();
 }
 
 void game::Label1_Click()
@@ -283,7 +269,7 @@ void game::Label25_Click()
     TavrelApp &program = app();
     program.closeWindow(this);
     program.closeWindow(program.existingInf());
-    backToMainWindow(program, true);
+    program.showMainWindowReadyToType();
 }
 
 GameVariables &game::vars() const

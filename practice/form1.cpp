@@ -8,7 +8,6 @@
 #include "app/tavrelapp.h"
 #include "app/vbcontrols.h"
 #include "corpus/corpus.h"
-#include "exam/game.h"
 #include "practice/buttonpictures.h"
 
 #include <QMouseEvent>
@@ -336,7 +335,7 @@ void Form1::LXBC()
     // Appended in one call per list: the same items in the same order, without a relayout
     // per item.
     List1->addItems(titles);
-    app().gameWindow()->Combo1->appendItems(titles);
+    app().fillExamChooser(titles);
 }
 
 void Form1::showEvent(QShowEvent *event)

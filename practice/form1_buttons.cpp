@@ -5,23 +5,21 @@
 #include "app/form2.h"
 #include "app/tavrelapp.h"
 #include "app/vbcontrols.h"
-#include "exam/game.h"
 #include "practice/buttonpictures.h"
-#include "reading/form5.h"
 
 namespace tavrel {
 
 void Form1::Picture4_Click()
 {
-    app().gameWindow()->Combo1->clearAll();
+    app().emptyExamChooser();
     LXBC();
-    app().gameWindow()->show();
+    app().showExam();
     hide();
 }
 
 void Form1::Picture7_Click()
 {
-    app().form5()->show();
+    app().showFastReading();
     hide();
 }
 

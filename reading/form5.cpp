@@ -6,8 +6,6 @@
 #include "app/tavrelapp.h"
 #include "app/vbcontrols.h"
 #include "corpus/corpus.h"
-#include "practice/form1.h"
-#include "reading/form6.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -247,7 +245,7 @@ bool Form5::eventFilter(QObject *watched, QEvent *event)
 
 void Form5::Form_Load()
 {
-    Picture1->setMouseIcon(handCursor(app().form1()->Image1->picture()));
+    Picture1->setMouseIcon(app().handPointer());
 
     List1->clear();
     Text1->setText(corpus::loadCorpusLine(101));
@@ -290,12 +288,12 @@ void Form5::unloadHandler()
 void Form5::Form_Unload()
 {
     Timer1->setEnabled(false); // reading ends with the window
-    app().form1()->show();
+    app().showMainWindow();
 }
 
 void Form5::Picture4_Click()
 {
-    app().form6()->show();
+    app().showSprite();
     Timer1->setEnabled(false);
     hide();
 }

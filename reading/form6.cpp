@@ -6,7 +6,6 @@
 #include "app/vbcontrols.h"
 #include "core/vbnumber.h"
 #include "corpus/corpus.h"
-#include "reading/form5.h"
 
 #include <QScreen>
 
@@ -180,7 +179,7 @@ void Form6::Label3_Click()
     TavrelApp &program = app();
     Timer1->setEnabled(false);
     program.closeWindow(this);
-    program.form5()->show();
+    program.showFastReading();
 }
 
 void Form6::unloadHandler()
@@ -192,7 +191,7 @@ void Form6::unloadHandler()
 void Form6::Form_Unload()
 {
     Timer1->setEnabled(false);
-    app().form5()->show();
+    app().showFastReading();
 }
 
 // The strip has no border to drag it by: a move that would take the button that moves it
