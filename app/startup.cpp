@@ -28,6 +28,9 @@ void startTavrel()
     QApplication::setQuitOnLastWindowClosed(false);
     installQtChinese(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     installFontSubstitutions();
+    // The program's face everywhere, dialogs and tooltips included: one CJK face to load, and
+    // no default face measured for controls that take the window's font a moment later.
+    QApplication::setFont(songFont(9));
     QApplication::setWindowIcon(applicationIcon());
 
     auto *program = new TavrelApp;
