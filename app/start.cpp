@@ -1,5 +1,6 @@
 #include "start.h"
 
+#include "app/designtable.h"
 #include "app/form2.h"
 #include "app/platform.h"
 #include "app/tavrelapp.h"
@@ -14,11 +15,11 @@ start::start(TavrelApp &app)
     , Label1(new VbLabel(this))
     , Timer1(new VbTimer(this))
 {
-    Label1->setObjectName(QStringLiteral("Label1"));
+    TAVREL_NAME(Label1);
     Label1->setCaption(QStringLiteral("正启动"));
     Label1->setColors(vbColor(0x00FF0000));
     placeTwips(Label1, 5160, 1920, 615, 255);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    TAVREL_NAME(Timer1);
     connect(Timer1, &QTimer::timeout, this, &start::Timer1_Timer);
 }
 

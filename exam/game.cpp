@@ -1,6 +1,7 @@
 #include "game.h"
 
 #include "app/artwork.h"
+#include "app/designtable.h"
 #include "app/platform.h"
 #include "app/tavrelapp.h"
 #include "app/vbcontrols.h"
@@ -24,34 +25,35 @@ struct LabelDesign {
 // Every label of the window with its design values; those without a size in the design
 // are as wide as the gap to their neighbour.
 const LabelDesign labelDesigns[] = {
-    { &game::Label9, "Label9", 1200, 960, 900, 180, u"选择式记忆", nullptr },
-    { &game::Label8, "Label8", 2400, 940, 495, 180, u"得分", nullptr },
-    { &game::Label10, "Label10", 3000, 940, 855, 180, u"0", nullptr },
-    { &game::Label18, "Label18", 3960, 940, 720, 180, u"得分清零", nullptr },
-    { &game::Label21, "Label21", 4680, 940, 960, 180, u"显示记录", u"追加记录并显示" },
-    { &game::Label22, "Label22", 5640, 940, 1080, 180, u"清除记录", nullptr },
-    { &game::Label23, "Label23", 6720, 940, 1080, 180, u"关闭记录", nullptr },
-    { &game::Label20, "Label20", 8160, 940, 2340, 180, u"", nullptr },
-    { &game::Label6, "Label6", 1680, 1920, 9135, 1335, u"内容", nullptr },
-    { &game::Label1, "Label1", 10320, 5955, 375, 180, u"返回", nullptr },
-    { &game::Label12, "Label12", 1560, 6200, 405, 180, u"行数", nullptr },
-    { &game::Label13, "Label13", 1967, 6200, 495, 180, u"0", nullptr },
-    { &game::Label14, "Label14", 2464, 6200, 390, 180, u"长度", nullptr },
-    { &game::Label17, "Label17", 2856, 6200, 480, 180, u"0", u"问题的实际字节长度" },
-    { &game::Label29, "Label29", 3338, 6195, 390, 180, u"长度", nullptr },
-    { &game::Label28, "Label28", 3730, 6195, 480, 180, u"0", u"问题在忽略空格后的字节长度" },
-    { &game::Label15, "Label15", 4212, 6195, 930, 180, u"已键入长度", nullptr },
-    { &game::Label16, "Label16", 5144, 6195, 600, 180, u"0", u"目前在输入时测得的输入字符串长度" },
-    { &game::Label3, "Label3", 5746, 6195, 885, 180, u"倒计时：", nullptr },
-    { &game::Label4, "Label4", 6633, 6195, 525, 180, u"20", nullptr },
-    { &game::Label5, "Label5", 7160, 6195, 255, 180, u"秒", nullptr },
-    { &game::Label2, "Label2", 840, 6400, 10335, 495, u"键入内容", nullptr },
-    { &game::Label30, "Label30", 480, 8040, 585, 180, u"正确度", nullptr },
-    { &game::Label24, "Label24", 7560, 8040, 720, 180, u"保存成绩", u"保存成绩" },
-    { &game::Label19, "Label19", 8587, 8040, 900, 180, u"按顺序出题", u"顺序式记忆" },
-    { &game::Label11, "Label11", 9794, 8040, 375, 180, u"停止", nullptr },
-    { &game::Label7, "Label7", 10476, 8040, 375, 180, u"开始", nullptr },
-    { &game::Label25, "Label25", 11160, 8040, 360, 180, u"退出", nullptr },
+    { TAVREL_MEMBER(game, Label9), 1200, 960, 900, 180, u"选择式记忆", nullptr },
+    { TAVREL_MEMBER(game, Label8), 2400, 940, 495, 180, u"得分", nullptr },
+    { TAVREL_MEMBER(game, Label10), 3000, 940, 855, 180, u"0", nullptr },
+    { TAVREL_MEMBER(game, Label18), 3960, 940, 720, 180, u"得分清零", nullptr },
+    { TAVREL_MEMBER(game, Label21), 4680, 940, 960, 180, u"显示记录", u"追加记录并显示" },
+    { TAVREL_MEMBER(game, Label22), 5640, 940, 1080, 180, u"清除记录", nullptr },
+    { TAVREL_MEMBER(game, Label23), 6720, 940, 1080, 180, u"关闭记录", nullptr },
+    { TAVREL_MEMBER(game, Label20), 8160, 940, 2340, 180, u"", nullptr },
+    { TAVREL_MEMBER(game, Label6), 1680, 1920, 9135, 1335, u"内容", nullptr },
+    { TAVREL_MEMBER(game, Label1), 10320, 5955, 375, 180, u"返回", nullptr },
+    { TAVREL_MEMBER(game, Label12), 1560, 6200, 405, 180, u"行数", nullptr },
+    { TAVREL_MEMBER(game, Label13), 1967, 6200, 495, 180, u"0", nullptr },
+    { TAVREL_MEMBER(game, Label14), 2464, 6200, 390, 180, u"长度", nullptr },
+    { TAVREL_MEMBER(game, Label17), 2856, 6200, 480, 180, u"0", u"问题的实际字节长度" },
+    { TAVREL_MEMBER(game, Label29), 3338, 6195, 390, 180, u"长度", nullptr },
+    { TAVREL_MEMBER(game, Label28), 3730, 6195, 480, 180, u"0", u"问题在忽略空格后的字节长度" },
+    { TAVREL_MEMBER(game, Label15), 4212, 6195, 930, 180, u"已键入长度", nullptr },
+    { TAVREL_MEMBER(game, Label16), 5144, 6195, 600, 180, u"0",
+        u"目前在输入时测得的输入字符串长度" },
+    { TAVREL_MEMBER(game, Label3), 5746, 6195, 885, 180, u"倒计时：", nullptr },
+    { TAVREL_MEMBER(game, Label4), 6633, 6195, 525, 180, u"20", nullptr },
+    { TAVREL_MEMBER(game, Label5), 7160, 6195, 255, 180, u"秒", nullptr },
+    { TAVREL_MEMBER(game, Label2), 840, 6400, 10335, 495, u"键入内容", nullptr },
+    { TAVREL_MEMBER(game, Label30), 480, 8040, 585, 180, u"正确度", nullptr },
+    { TAVREL_MEMBER(game, Label24), 7560, 8040, 720, 180, u"保存成绩", u"保存成绩" },
+    { TAVREL_MEMBER(game, Label19), 8587, 8040, 900, 180, u"按顺序出题", u"顺序式记忆" },
+    { TAVREL_MEMBER(game, Label11), 9794, 8040, 375, 180, u"停止", nullptr },
+    { TAVREL_MEMBER(game, Label7), 10476, 8040, 375, 180, u"开始", nullptr },
+    { TAVREL_MEMBER(game, Label25), 11160, 8040, 360, 180, u"退出", nullptr },
 };
 
 struct CheckDesign {
@@ -62,9 +64,9 @@ struct CheckDesign {
 };
 
 const CheckDesign checkDesigns[] = {
-    { &game::Check1, "Check1", 7567, 6200, 680, 200, u"快速" },
-    { &game::Check2, "Check2", 8279, 6200, 680, 200, u"中速" },
-    { &game::Check3, "Check3", 9000, 6200, 1815, 200, u"键入时可忽略空格" },
+    { TAVREL_MEMBER(game, Check1), 7567, 6200, 680, 200, u"快速" },
+    { TAVREL_MEMBER(game, Check2), 8279, 6200, 680, 200, u"中速" },
+    { TAVREL_MEMBER(game, Check3), 9000, 6200, 1815, 200, u"键入时可忽略空格" },
 };
 
 struct LampDesign {
@@ -74,9 +76,9 @@ struct LampDesign {
 };
 
 const LampDesign lampDesigns[] = {
-    { &game::Shape3, "Shape3", 1080 },
-    { &game::Shape4, "Shape4", 1440 },
-    { &game::Shape5, "Shape5", 1800 },
+    { TAVREL_MEMBER(game, Shape3), 1080 },
+    { TAVREL_MEMBER(game, Shape4), 1440 },
+    { TAVREL_MEMBER(game, Shape5), 1800 },
 };
 
 struct ButtonHandler {
@@ -101,11 +103,6 @@ constexpr quint32 windowBack = 0x00F2F7F9;
 constexpr quint32 recordBack = 0x00E3ECF4;
 constexpr quint32 green = 0x00008000;
 constexpr quint32 darkBlue = 0x00800000;
-
-QString text(const char16_t *literal)
-{
-    return literal ? QString::fromUtf16(literal) : QString();
-}
 
 } // namespace
 
@@ -165,8 +162,8 @@ void game::createControls()
     for (const LabelDesign &design : labelDesigns) {
         VbLabel *label = this->*design.label;
         label->setObjectName(QLatin1String(design.name));
-        label->setCaption(text(design.caption));
-        label->setToolTip(text(design.toolTip));
+        label->setCaption(designText(design.caption));
+        label->setToolTip(designText(design.toolTip));
         placeTwips(label, design.left, design.top, design.width, design.height);
     }
     Label6->setFont(songFont(10.5, true));
@@ -175,28 +172,28 @@ void game::createControls()
     Label2->setColors(vbColor(darkBlue), vbColor(0x00FFFFFF));
     Label2->setWordWrap(true);
 
-    List1->setObjectName(QStringLiteral("List1"));
+    TAVREL_NAME(List1);
     placeTwips(List1, 4680, 1125, 3135, 750);
     setForeBack(List1, vbColor(green), vbColor(recordBack));
     List1->hide();
 
-    Text1->setObjectName(QStringLiteral("Text1"));
+    TAVREL_NAME(Text1);
     placeTwips(Text1, 1560, 3240, 9255, 2655);
     Text1->setFont(songFont(12, true));
     setForeBack(Text1, vbColor(darkBlue), vbColor(windowBack));
 
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    TAVREL_NAME(Combo1);
     placeTwips(Combo1, 1560, 5880, 9255, 300);
     setForeBack(Combo1, vbColor(green), vbColor(windowBack));
 
     for (const CheckDesign &design : checkDesigns) {
         QCheckBox *box = this->*design.box;
         box->setObjectName(QLatin1String(design.name));
-        box->setText(text(design.caption));
+        box->setText(designText(design.caption));
         placeTwips(box, design.left, design.top, design.width, design.height);
     }
 
-    Text2->setObjectName(QStringLiteral("Text2"));
+    TAVREL_NAME(Text2);
     placeTwips(Text2, 840, 6860, 10335, 360);
     Text2->setFont(songFont(12));
     setForeBack(Text2, vbColor(green), vbColor(windowBack));
@@ -211,12 +208,12 @@ void game::createControls()
         lamp->setFilled(true);
     }
 
-    Shape1->setObjectName(QStringLiteral("Shape1"));
+    TAVREL_NAME(Shape1);
     placeTwips(Shape1, 7320, 7920, 4335, 375);
     Shape1->setBorderColor(vbColor(0x00FFCC98));
     Shape1->lower(); // a frame behind the five buttons
 
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    TAVREL_NAME(Timer1);
 }
 
 void game::createConnections()

@@ -1,5 +1,6 @@
 #include "inf.h"
 
+#include "app/designtable.h"
 #include "app/platform.h"
 #include "app/vbcontrols.h"
 
@@ -10,7 +11,7 @@ inf::inf(TavrelApp &app)
         app, QStringLiteral("inf"), QStringLiteral("内容"), 9045, 2445, Border::FixedToolWindow)
     , Text1(new VbTextArea(this))
 {
-    Text1->setObjectName(QStringLiteral("Text1"));
+    TAVREL_NAME(Text1);
     placeTwips(Text1, 0, 0, 9015, 2415);
     Text1->setScrollBars(true);
     Text1->setFont(songFont(12, true));

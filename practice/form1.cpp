@@ -4,11 +4,11 @@
 #include "form1.h"
 
 #include "app/artwork.h"
+#include "app/designtable.h"
 #include "app/platform.h"
 #include "app/tavrelapp.h"
 #include "app/vbcontrols.h"
 #include "corpus/corpus.h"
-#include "practice/buttonpictures.h"
 
 #include <QMouseEvent>
 
@@ -29,36 +29,36 @@ struct LabelDesign {
 
 // Sizes that the design leaves open are chosen to fit the caption next to its neighbour.
 const LabelDesign labelDesigns[] = {
-    { &Form1::Label21, "Label21", 3000, 1680, 6375, 2655, u"键入内容列表", 0x00FEF4ED, noColor },
-    { &Form1::Label1, "Label1", 3000, 1680, 6375, 2535, u"", noColor, noColor },
-    { &Form1::Label3, "Label3", 3000, 4860, 6375, 320, u"", noColor, noColor },
-    { &Form1::Label12, "Label12", 2880, 5880, 6600, 660, u"", 0x000080FF, noColor },
-    { &Form1::Label13, "Label13", 2880, 5880, 6600, 780, u"", 0x000080FF, noColor },
-    { &Form1::Label22, "Label22", 3960, 240, 2895, 255, u"Label22", noColor, noColor },
-    { &Form1::Label15, "Label15", 10080, 765, 555, 180, u"VB.NET", 0x0080FFFF, 0x00FFCC98 },
-    { &Form1::Label6, "Label6", 10200, 1410, 960, 240, u"问题长度", noColor, noColor },
-    { &Form1::Label7, "Label7", 11160, 1410, 750, 240, u"0", noColor, noColor },
-    { &Form1::Label16, "Label16", 10200, 1680, 960, 240, u"共得分：", noColor, noColor },
-    { &Form1::Label17, "Label17", 11160, 1680, 750, 240, u"0", noColor, noColor },
-    { &Form1::Label4, "Label4", 10200, 1920, 600, 240, u"此题共", noColor, noColor },
-    { &Form1::Label5, "Label5", 10800, 1920, 600, 240, u"0", noColor, noColor },
-    { &Form1::Label14, "Label14", 11400, 1920, 510, 240, u"行", noColor, noColor },
-    { &Form1::Label20, "Label20", 10200, 2160, 600, 240, u"正确度", noColor, noColor },
-    { &Form1::Label31, "Label31", 10200, 2400, 960, 240, u"速度评价：", noColor, noColor },
-    { &Form1::Label32, "Label32", 11160, 2400, 750, 240, u"无", noColor, noColor },
-    { &Form1::Label10, "Label10", 10400, 4800, 1200, 255, u"下一字符提示", noColor, noColor },
-    { &Form1::Label11, "Label11", 10680, 5130, 450, 840, u"", 0x00FFFFFF, 0x00800000 },
-    { &Form1::Label8, "Label8", 10200, 6600, 960, 240, u"已键入长度", noColor, noColor },
-    { &Form1::Label9, "Label9", 11160, 6600, 750, 240, u"0", noColor, noColor },
-    { &Form1::Label23, "Label23", 10200, 6840, 720, 240, u"键入行号", noColor, noColor },
-    { &Form1::Label30, "Label30", 10920, 6840, 990, 240, u"0", noColor, noColor },
-    { &Form1::Label28, "Label28", 10200, 7080, 600, 240, u"总键入", noColor, noColor },
-    { &Form1::Label29, "Label29", 10800, 7080, 1110, 240, u"0", noColor, noColor },
-    { &Form1::Label19, "Label19", 10200, 7320, 600, 240, u"秒数：", noColor, noColor },
-    { &Form1::Label24, "Label24", 10800, 7320, 1110, 240, u"0", noColor, noColor },
-    { &Form1::Label25, "Label25", 10200, 7560, 600, 240, u"速度：", noColor, noColor },
-    { &Form1::Label26, "Label26", 10800, 7560, 570, 240, u"0", noColor, noColor },
-    { &Form1::Label27, "Label27", 11160, 7560, 750, 240, u"字／分", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label21), 3000, 1680, 6375, 2655, u"键入内容列表", 0x00FEF4ED, noColor },
+    { TAVREL_MEMBER(Form1, Label1), 3000, 1680, 6375, 2535, u"", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label3), 3000, 4860, 6375, 320, u"", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label12), 2880, 5880, 6600, 660, u"", 0x000080FF, noColor },
+    { TAVREL_MEMBER(Form1, Label13), 2880, 5880, 6600, 780, u"", 0x000080FF, noColor },
+    { TAVREL_MEMBER(Form1, Label22), 3960, 240, 2895, 255, u"Label22", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label15), 10080, 765, 555, 180, u"VB.NET", 0x0080FFFF, 0x00FFCC98 },
+    { TAVREL_MEMBER(Form1, Label6), 10200, 1410, 960, 240, u"问题长度", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label7), 11160, 1410, 750, 240, u"0", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label16), 10200, 1680, 960, 240, u"共得分：", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label17), 11160, 1680, 750, 240, u"0", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label4), 10200, 1920, 600, 240, u"此题共", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label5), 10800, 1920, 600, 240, u"0", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label14), 11400, 1920, 510, 240, u"行", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label20), 10200, 2160, 600, 240, u"正确度", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label31), 10200, 2400, 960, 240, u"速度评价：", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label32), 11160, 2400, 750, 240, u"无", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label10), 10400, 4800, 1200, 255, u"下一字符提示", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label11), 10680, 5130, 450, 840, u"", 0x00FFFFFF, 0x00800000 },
+    { TAVREL_MEMBER(Form1, Label8), 10200, 6600, 960, 240, u"已键入长度", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label9), 11160, 6600, 750, 240, u"0", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label23), 10200, 6840, 720, 240, u"键入行号", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label30), 10920, 6840, 990, 240, u"0", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label28), 10200, 7080, 600, 240, u"总键入", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label29), 10800, 7080, 1110, 240, u"0", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label19), 10200, 7320, 600, 240, u"秒数：", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label24), 10800, 7320, 1110, 240, u"0", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label25), 10200, 7560, 600, 240, u"速度：", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label26), 10800, 7560, 570, 240, u"0", noColor, noColor },
+    { TAVREL_MEMBER(Form1, Label27), 11160, 7560, 750, 240, u"字／分", noColor, noColor },
 };
 
 struct ShapeDesign {
@@ -69,35 +69,61 @@ struct ShapeDesign {
 };
 
 const ShapeDesign shapeDesigns[] = {
-    { &Form1::Shape3, "Shape3", 10800, 2160, 180, 180, 0x00FFFFFF },
-    { &Form1::Shape4, "Shape4", 11040, 2160, 180, 180, 0x00FFFFFF },
-    { &Form1::Shape5, "Shape5", 11280, 2160, 180, 180, 0x00FFFFFF },
-    { &Form1::Shape1, "Shape1", 10575, 5025, 660, 1035, noColor },
-    { &Form1::Shape2, "Shape2", 11480, 5280, 135, 135, 0x000000FF },
+    { TAVREL_MEMBER(Form1, Shape3), 10800, 2160, 180, 180, 0x00FFFFFF },
+    { TAVREL_MEMBER(Form1, Shape4), 11040, 2160, 180, 180, 0x00FFFFFF },
+    { TAVREL_MEMBER(Form1, Shape5), 11280, 2160, 180, 180, 0x00FFFFFF },
+    { TAVREL_MEMBER(Form1, Shape1), 10575, 5025, 660, 1035, noColor },
+    { TAVREL_MEMBER(Form1, Shape2), 11480, 5280, 135, 135, 0x000000FF },
 };
 
-struct ButtonDesign {
-    PictureBox *const Form1::*member;
+const PictureButton<Form1> pictureButtons[] = {
+    { TAVREL_MEMBER(Form1, Picture1), 400, 1440, 1695, 855, u"VB.NET", nullptr, 1, 2,
+        &Form1::Picture1_Click, &Form1::Picture1_MouseDown, &Form1::Picture1_MouseUp },
+    { TAVREL_MEMBER(Form1, Picture2), 400, 2350, 1695, 855, u"命名空间与类",
+        u"所有命名空间、类、委托、接口、枚举的练习", 3, 4, &Form1::Picture2_Click,
+        &Form1::Picture2_MouseDown, &Form1::Picture2_MouseUp },
+    { TAVREL_MEMBER(Form1, Picture6), 400, 4170, 1695, 855, u"随意", nullptr, 9, 10,
+        &Form1::Picture6_Click, &Form1::Picture6_MouseDown, &Form1::Picture6_MouseUp },
+    { TAVREL_MEMBER(Form1, Picture4), 400, 5080, 1695, 855, u"记忆考场", nullptr, 11, 12,
+        &Form1::Picture4_Click, &Form1::Picture4_MouseDown, &Form1::Picture4_MouseUp },
+    { TAVREL_MEMBER(Form1, Picture7), 400, 5990, 1695, 855, u"快速阅读", nullptr, 7, 8,
+        &Form1::Picture7_Click, &Form1::Picture7_MouseDown, &Form1::Picture7_MouseUp },
+    { TAVREL_MEMBER(Form1, Picture5), 400, 6900, 1695, 855, u"退出", nullptr, 0, 0,
+        &Form1::Picture5_Click, nullptr, nullptr },
+};
+
+// The option column: all at Left 10200, 1455 x 255 twips.
+struct CheckDesign {
+    QCheckBox *const Form1::*member;
     const char *name;
     int top;
     const char16_t *caption;
 };
 
-const ButtonDesign buttonDesigns[] = {
-    { &Form1::Picture1, "Picture1", 1440, u"VB.NET" },
-    { &Form1::Picture2, "Picture2", 2350, u"命名空间与类" },
-    { &Form1::Picture6, "Picture6", 4170, u"随意" },
-    { &Form1::Picture4, "Picture4", 5080, u"记忆考场" },
-    { &Form1::Picture7, "Picture7", 5990, u"快速阅读" },
-    { &Form1::Picture5, "Picture5", 6900, u"退出" },
+const CheckDesign checkDesigns[] = {
+    { TAVREL_MEMBER(Form1, Check2), 3338, u"键入忽略空格" },
+    { TAVREL_MEMBER(Form1, Check1), 3611, u"列表完整显示" },
 };
 
 struct OptionDesign {
-    QAbstractButton *widget;
+    QRadioButton *const Form1::*member;
     const char *name;
     int top;
     const char16_t *caption;
+    void (Form1::*click)();
 };
+
+const OptionDesign optionDesigns[] = {
+    { TAVREL_MEMBER(Form1, Option1), 3884, u"简单提示", &Form1::Option1_Click },
+    { TAVREL_MEMBER(Form1, Option2), 4160, u"完整出题", &Form1::Option2_Click },
+};
+
+void placeOption(QAbstractButton *option, const char *name, int top, const char16_t *caption)
+{
+    option->setObjectName(QLatin1String(name));
+    option->setText(QString::fromUtf16(caption));
+    placeTwips(option, 10200, top, 1455, 255);
+}
 
 void styleTextArea(VbTextArea *area)
 {
@@ -197,20 +223,20 @@ void Form1::createControls()
     Label11->setAlignment(Qt::AlignCenter);
     Label27->setAlignment(Qt::AlignRight | Qt::AlignTop); // leaves room for a long speed
 
-    Text1->setObjectName(QStringLiteral("Text1"));
+    TAVREL_NAME(Text1);
     placeTwips(Text1, 3000, 4320, 6375, 270);
     setForeBack(Text1, vbColor(0x00008000), vbColor(0x00FEF4ED));
 
-    List1->setObjectName(QStringLiteral("List1"));
+    TAVREL_NAME(List1);
     placeTwips(List1, 2780, 6660, 6735, 1110);
     setForeBack(List1, vbColor(0x00808000), vbColor(0x00FEF4ED));
     List1->setUniformItemSizes(true); // 1099 items of one height: cheap to fill
     List1->viewport()->installEventFilter(this);
 
-    Text2->setObjectName(QStringLiteral("Text2"));
+    TAVREL_NAME(Text2);
     placeTwips(Text2, 2760, 1200, 3855, 270);
     styleTextArea(Text2);
-    Text3->setObjectName(QStringLiteral("Text3"));
+    TAVREL_NAME(Text3);
     placeTwips(Text3, 2760, 5280, 4335, 270);
     styleTextArea(Text3);
 
@@ -224,36 +250,23 @@ void Form1::createControls()
         }
     }
 
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    TAVREL_NAME(Combo1);
     placeTwips(Combo1, 10200, 3020, 1455, 300);
     setForeBack(Combo1, vbColor(0x0080C0FF), vbColor(0x00000080));
-    const OptionDesign options[] = {
-        { Check2, "Check2", 3338, u"键入忽略空格" },
-        { Check1, "Check1", 3611, u"列表完整显示" },
-        { Option1, "Option1", 3884, u"简单提示" },
-        { Option2, "Option2", 4160, u"完整出题" },
-    };
-    for (const OptionDesign &design : options) {
-        design.widget->setObjectName(QString::fromLatin1(design.name));
-        design.widget->setText(QString::fromUtf16(design.caption));
-        placeTwips(design.widget, 10200, design.top, 1455, 255);
-    }
+    for (const CheckDesign &design : checkDesigns)
+        placeOption(this->*design.member, design.name, design.top, design.caption);
+    for (const OptionDesign &design : optionDesigns)
+        placeOption(this->*design.member, design.name, design.top, design.caption);
 
-    for (const ButtonDesign &design : buttonDesigns) {
-        PictureBox *button = this->*design.member;
-        button->setObjectName(QString::fromLatin1(design.name));
-        placeTwips(button, 400, design.top, 1695, 855);
-        button->setCaptionHint(QString::fromUtf16(design.caption));
-    }
-    Picture2->setToolTip(QStringLiteral("所有命名空间、类、委托、接口、枚举的练习"));
+    placePictureButtons(*this, pictureButtons);
     Picture5->setPicture(artwork(QStringLiteral("button_exit"), QSize(113, 57)));
-    Image1->setObjectName(QStringLiteral("Image1"));
+    TAVREL_NAME(Image1);
     placeTwips(Image1, 720, 120, 480, 480);
     Image1->setPicture(handPointerPicture());
     Image1->hide();
 
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer2->setObjectName(QStringLiteral("Timer2"));
+    TAVREL_NAME(Timer1);
+    TAVREL_NAME(Timer2);
 }
 
 void Form1::createConnections()
@@ -265,31 +278,9 @@ void Form1::createConnections()
     connect(Text2, &VbTextArea::dblClick, this, &Form1::Text2_DblClick);
     connect(Text3, &VbTextArea::dblClick, this, &Form1::Text3_DblClick);
     connect(Combo1, &VbComboBox::click, this, &Form1::Combo1_Click);
-    connect(Option1, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
-            Option1_Click();
-    });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
-            Option2_Click();
-    });
-
-    connect(Picture1, &PictureBox::click, this, &Form1::Picture1_Click);
-    connect(Picture2, &PictureBox::click, this, &Form1::Picture2_Click);
-    connect(Picture6, &PictureBox::click, this, &Form1::Picture6_Click);
-    connect(Picture4, &PictureBox::click, this, &Form1::Picture4_Click);
-    connect(Picture7, &PictureBox::click, this, &Form1::Picture7_Click);
-    connect(Picture5, &PictureBox::click, this, &Form1::Picture5_Click);
-    connect(Picture1, &PictureBox::mouseDown, this, &Form1::Picture1_MouseDown);
-    connect(Picture1, &PictureBox::mouseUp, this, &Form1::Picture1_MouseUp);
-    connect(Picture2, &PictureBox::mouseDown, this, &Form1::Picture2_MouseDown);
-    connect(Picture2, &PictureBox::mouseUp, this, &Form1::Picture2_MouseUp);
-    connect(Picture4, &PictureBox::mouseDown, this, &Form1::Picture4_MouseDown);
-    connect(Picture4, &PictureBox::mouseUp, this, &Form1::Picture4_MouseUp);
-    connect(Picture6, &PictureBox::mouseDown, this, &Form1::Picture6_MouseDown);
-    connect(Picture6, &PictureBox::mouseUp, this, &Form1::Picture6_MouseUp);
-    connect(Picture7, &PictureBox::mouseDown, this, &Form1::Picture7_MouseDown);
-    connect(Picture7, &PictureBox::mouseUp, this, &Form1::Picture7_MouseUp);
+    for (const OptionDesign &design : optionDesigns)
+        connectOptionClick(this->*design.member, this, design.click);
+    connectPictureButtons(*this, pictureButtons);
 
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
@@ -300,12 +291,9 @@ void Form1::Form_Load()
     setLeftTop(this, 0, -50);
     SetWindowPos(this, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
 
-    for (const ButtonPictures &pictures : buttonPictures)
-        showStorePicture(
-            findChild<PictureBox *>(QLatin1String(pictures.button), Qt::FindDirectChildrenOnly),
-            ButtonState::Normal);
+    showNormalPictures(*this, pictureButtons);
     const QCursor hand = handCursor(Image1->picture());
-    for (const ButtonDesign &design : buttonDesigns)
+    for (const PictureButton<Form1> &design : pictureButtons)
         (this->*design.member)->setMouseIcon(hand);
 
     Timer1->setIntervalMs(500);
@@ -336,6 +324,11 @@ void Form1::LXBC()
     // per item.
     List1->addItems(titles);
     app().fillExamChooser(titles);
+}
+
+void Form1::showStorePicture(PictureBox *button, ButtonState state)
+{
+    showButtonPicture(*this, pictureButtons, button, state);
 }
 
 void Form1::showEvent(QShowEvent *event)

@@ -10,6 +10,7 @@ class QRadioButton;
 
 namespace tavrel {
 
+enum class ButtonState;
 class PictureBox;
 class VbComboBox;
 class VbLabel;
@@ -184,7 +185,6 @@ private:
     void lightLamps();
     void rateSpeed();
 
-    enum class ButtonState { Normal, Pressed };
     void showStorePicture(PictureBox *button, ButtonState state);
 };
 

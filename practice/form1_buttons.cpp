@@ -1,11 +1,9 @@
 // The buttons that leave the practice window, and the pressed and normal pictures of the
-// picture buttons.
+// picture buttons (their table is in form1.cpp).
 #include "form1.h"
 
-#include "app/form2.h"
+#include "app/designtable.h"
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
-#include "practice/buttonpictures.h"
 
 namespace tavrel {
 
@@ -26,16 +24,6 @@ void Form1::Picture7_Click()
 void Form1::Picture5_Click()
 {
     app().endProgram();
-}
-
-void Form1::showStorePicture(PictureBox *button, ButtonState state)
-{
-    for (const ButtonPictures &pictures : buttonPictures) {
-        if (button->objectName() == QLatin1String(pictures.button)) {
-            button->setPicture(app().form2()->picture(
-                state == ButtonState::Pressed ? pictures.pressed : pictures.normal));
-        }
-    }
 }
 
 void Form1::Picture1_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)

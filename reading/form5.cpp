@@ -1,7 +1,7 @@
 #include "form5.h"
 
 #include "app/artwork.h"
-#include "app/form2.h"
+#include "app/designtable.h"
 #include "app/platform.h"
 #include "app/tavrelapp.h"
 #include "app/vbcontrols.h"
@@ -24,11 +24,11 @@ struct LabelDesign {
 };
 
 const LabelDesign labelDesigns[] = {
-    { &Form5::Label1, "Label1", u" 请选择并双击列表内容", 2640, 5640, 8880, 180 },
-    { &Form5::Label3, "Label3", u"阅读起始行", 5040, 5640, 900, 180 },
-    { &Form5::Label2, "Label2", u"搜索条件：", 6960, 430, 975, 255 },
-    { &Form5::Label4, "Label4", u"方式：", 6980, 765, 615, 255 },
-    { &Form5::Label5, "Label5", u"Tavrel打字员 · 读代码，练打字", 0, 8450, 11895, 255 },
+    { TAVREL_MEMBER(Form5, Label1), u" 请选择并双击列表内容", 2640, 5640, 8880, 180 },
+    { TAVREL_MEMBER(Form5, Label3), u"阅读起始行", 5040, 5640, 900, 180 },
+    { TAVREL_MEMBER(Form5, Label2), u"搜索条件：", 6960, 430, 975, 255 },
+    { TAVREL_MEMBER(Form5, Label4), u"方式：", 6980, 765, 615, 255 },
+    { TAVREL_MEMBER(Form5, Label5), u"Tavrel打字员 · 读代码，练打字", 0, 8450, 11895, 255 },
 };
 
 struct SpeedDesign {
@@ -36,29 +36,40 @@ struct SpeedDesign {
     const char *name;
     const char16_t *caption;
     int top; // twips; all at Left 320, 1815 x 255
+    void (Form5::*click)();
 };
 
 const SpeedDesign speedDesigns[] = {
-    { &Form5::Option1, "Option1", u"慢速自动阅读设置", 5760 },
-    { &Form5::Option2, "Option2", u"中速自动阅读设置", 6000 },
-    { &Form5::Option3, "Option3", u"快速自动阅读设置", 6240 },
+    { TAVREL_MEMBER(Form5, Option1), u"慢速自动阅读设置", 5760, &Form5::Option1_Click },
+    { TAVREL_MEMBER(Form5, Option2), u"中速自动阅读设置", 6000, &Form5::Option2_Click },
+    { TAVREL_MEMBER(Form5, Option3), u"快速自动阅读设置", 6240, &Form5::Option3_Click },
 };
 
-// The three small buttons show store pictures: `normal`, and `normal + 1` while pressed.
-struct StoreButtonDesign {
-    PictureBox *const Form5::*button;
+// The exit button keeps its own picture; the three small buttons have no hand pointer.
+const PictureButton<Form5> pictureButtons[] = {
+    { TAVREL_MEMBER(Form5, Picture1), 360, 6840, 1695, 855, u"退出", nullptr, 0, 0,
+        &Form5::Picture1_Click, nullptr, nullptr },
+    { TAVREL_MEMBER(Form5, Picture2), 7560, 680, 1485, 345, u"按记录搜索",
+        u"查找符合条件的语句例程", 13, 14, &Form5::Picture2_Click, &Form5::Picture2_MouseDown,
+        &Form5::Picture2_MouseUp },
+    { TAVREL_MEMBER(Form5, Picture3), 9090, 680, 1485, 345, u"按标题搜索", nullptr, 15, 16,
+        &Form5::Picture3_Click, &Form5::Picture3_MouseDown, &Form5::Picture3_MouseUp },
+    { TAVREL_MEMBER(Form5, Picture4), 10800, 380, 645, 645, u"阅读精灵", nullptr, 17, 18,
+        &Form5::Picture4_Click, &Form5::Picture4_MouseDown, &Form5::Picture4_MouseUp },
+};
+
+// The two reading boxes: Left 2640, 8880 twips wide; each starts with a corpus line.
+struct ReadingBoxDesign {
+    VbTextArea *const Form5::*box;
     const char *name;
-    const char16_t *caption;
-    int normal;
-    int left, top, width, height; // twips
     const char16_t *tooltip;
+    int top, height;
+    int line;
 };
 
-const StoreButtonDesign storeButtonDesigns[] = {
-    { &Form5::Picture2, "Picture2", u"按记录搜索", 13, 7560, 680, 1485, 345,
-        u"查找符合条件的语句例程" },
-    { &Form5::Picture3, "Picture3", u"按标题搜索", 15, 9090, 680, 1485, 345, nullptr },
-    { &Form5::Picture4, "Picture4", u"阅读精灵", 17, 10800, 380, 645, 645, nullptr },
+const ReadingBoxDesign readingBoxDesigns[] = {
+    { TAVREL_MEMBER(Form5, Text1), u"标题", 1340, 1080, 101 },
+    { TAVREL_MEMBER(Form5, Text2), u"内容", 2400, 3135, 102 },
 };
 
 struct FontChoice {
@@ -74,11 +85,6 @@ const FontChoice fontChoices[] = {
 
 constexpr double controlPoints = 9; // the controls' face: 宋体 9 points
 constexpr double readingPoints = 12; // the two reading boxes until a size is chosen
-
-QString text(const char16_t *literal)
-{
-    return literal ? QString::fromUtf16(literal) : QString();
-}
 
 } // namespace
 
@@ -118,27 +124,20 @@ void Form5::createControls()
 {
     setFont(songFont(controlPoints));
 
-    const struct {
-        VbTextArea *box;
-        const char *name;
-        const char16_t *tooltip;
-        int top, height;
-        int line;
-    } boxes[] = { { Text1, "Text1", u"标题", 1340, 1080, 101 },
-        { Text2, "Text2", u"内容", 2400, 3135, 102 } };
-    for (const auto &design : boxes) {
-        design.box->setObjectName(QLatin1String(design.name));
-        design.box->setScrollBars(true);
-        design.box->setToolTip(text(design.tooltip));
-        design.box->setFont(songFont(readingPoints));
-        design.box->setText(corpus::loadCorpusLine(design.line));
-        placeTwips(design.box, 2640, design.top, 8880, design.height);
+    for (const ReadingBoxDesign &design : readingBoxDesigns) {
+        VbTextArea *box = this->*design.box;
+        box->setObjectName(QLatin1String(design.name));
+        box->setScrollBars(true);
+        box->setToolTip(designText(design.tooltip));
+        box->setFont(songFont(readingPoints));
+        box->setText(corpus::loadCorpusLine(design.line));
+        placeTwips(box, 2640, design.top, 8880, design.height);
     }
 
     for (const LabelDesign &design : labelDesigns) {
         VbLabel *label = this->*design.label;
         label->setObjectName(QLatin1String(design.name));
-        label->setCaption(text(design.caption));
+        label->setCaption(designText(design.caption));
         placeTwips(label, design.left, design.top, design.width, design.height);
     }
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -147,48 +146,38 @@ void Form5::createControls()
     // a 7-point line fits.
     Label5->setFont(songFont(7));
 
-    List1->setObjectName(QStringLiteral("List1"));
+    TAVREL_NAME(List1);
     List1->setSortingEnabled(false);
     placeTwips(List1, 2640, 5840, 8895, 2040);
 
-    Text4->setObjectName(QStringLiteral("Text4"));
+    TAVREL_NAME(Text4);
     Text4->setText(QStringLiteral("101"));
     placeTwips(Text4, 6120, 5600, 855, 270);
 
-    Check1->setObjectName(QStringLiteral("Check1"));
+    TAVREL_NAME(Check1);
     Check1->setText(QStringLiteral("自动阅读"));
     placeTwips(Check1, 7080, 5640, 1095, 200);
 
     for (const SpeedDesign &design : speedDesigns) {
         QRadioButton *option = this->*design.option;
         option->setObjectName(QLatin1String(design.name));
-        option->setText(text(design.caption));
+        option->setText(designText(design.caption));
         placeTwips(option, 320, design.top, 1815, 255);
     }
     Option2->setChecked(true);
 
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    TAVREL_NAME(Combo1);
     Combo1->setText(QStringLiteral("字体大小选择"));
     placeTwips(Combo1, 260, 6480, 1935, 300);
 
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setCaptionHint(QStringLiteral("退出"));
+    placePictureButtons(*this, pictureButtons);
     Picture1->setPicture(artwork(QStringLiteral("button_exit"), { 113, 57 }));
-    placeTwips(Picture1, 360, 6840, 1695, 855);
+    showNormalPictures(*this, pictureButtons);
 
-    Text3->setObjectName(QStringLiteral("Text3"));
+    TAVREL_NAME(Text3);
     placeTwips(Text3, 7920, 380, 2655, 270);
 
-    for (const StoreButtonDesign &design : storeButtonDesigns) {
-        PictureBox *button = this->*design.button;
-        button->setObjectName(QLatin1String(design.name));
-        button->setCaptionHint(text(design.caption));
-        button->setToolTip(text(design.tooltip));
-        showStorePicture(button, design.normal);
-        placeTwips(button, design.left, design.top, design.width, design.height);
-    }
-
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    TAVREL_NAME(Timer1);
     Timer1->setIntervalMs(0);
     Timer1->setEnabled(true);
 }
@@ -196,18 +185,8 @@ void Form5::createControls()
 void Form5::createConnections()
 {
     connect(Check1, &QCheckBox::toggled, this, &Form5::Check1_Click);
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Option1_Click();
-    });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Option2_Click();
-    });
-    connect(Option3, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Option3_Click();
-    });
+    for (const SpeedDesign &design : speedDesigns)
+        connectOptionClick(this->*design.option, this, design.click);
     connect(Combo1, &VbComboBox::click, this, &Form5::Combo1_Click);
 
     // A click runs List1_Click once: on the selection it makes, or on the item already selected.
@@ -224,16 +203,7 @@ void Form5::createConnections()
 
     connect(Timer1, &QTimer::timeout, this, &Form5::Timer1_Timer);
 
-    connect(Picture1, &PictureBox::click, this, &Form5::Picture1_Click);
-    connect(Picture2, &PictureBox::click, this, &Form5::Picture2_Click);
-    connect(Picture3, &PictureBox::click, this, &Form5::Picture3_Click);
-    connect(Picture4, &PictureBox::click, this, &Form5::Picture4_Click);
-    connect(Picture2, &PictureBox::mouseDown, this, &Form5::Picture2_MouseDown);
-    connect(Picture2, &PictureBox::mouseUp, this, &Form5::Picture2_MouseUp);
-    connect(Picture3, &PictureBox::mouseDown, this, &Form5::Picture3_MouseDown);
-    connect(Picture3, &PictureBox::mouseUp, this, &Form5::Picture3_MouseUp);
-    connect(Picture4, &PictureBox::mouseDown, this, &Form5::Picture4_MouseDown);
-    connect(Picture4, &PictureBox::mouseUp, this, &Form5::Picture4_MouseUp);
+    connectPictureButtons(*this, pictureButtons);
 }
 
 bool Form5::eventFilter(QObject *watched, QEvent *event)
@@ -257,13 +227,13 @@ void Form5::Form_Load()
 
     Combo1->setText(QStringLiteral("字体大小选择"));
     for (const FontChoice &choice : fontChoices)
-        Combo1->appendItems({ text(choice.item) });
+        Combo1->appendItems({ designText(choice.item) });
 }
 
 void Form5::Combo1_Click()
 {
     for (const FontChoice &choice : fontChoices) {
-        if (Combo1->text() != text(choice.item))
+        if (Combo1->text() != designText(choice.item))
             continue;
         for (VbTextArea *box : { Text1, Text2 }) {
             QFont font = box->font();
@@ -300,39 +270,39 @@ void Form5::Picture4_Click()
 
 // --- picture buttons: the pressed picture while a mouse button is held -----------------------
 
-void Form5::showStorePicture(PictureBox *button, int storeIndex)
+void Form5::showStorePicture(PictureBox *button, ButtonState state)
 {
-    button->setPicture(app().form2()->picture(storeIndex));
+    showButtonPicture(*this, pictureButtons, button, state);
 }
 
 void Form5::Picture2_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
-    showStorePicture(Picture2, 14);
+    showStorePicture(Picture2, ButtonState::Pressed);
 }
 
 void Form5::Picture2_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
-    showStorePicture(Picture2, 13);
+    showStorePicture(Picture2, ButtonState::Normal);
 }
 
 void Form5::Picture3_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
-    showStorePicture(Picture3, 16);
+    showStorePicture(Picture3, ButtonState::Pressed);
 }
 
 void Form5::Picture3_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
-    showStorePicture(Picture3, 15);
+    showStorePicture(Picture3, ButtonState::Normal);
 }
 
 void Form5::Picture4_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
-    showStorePicture(Picture4, 18);
+    showStorePicture(Picture4, ButtonState::Pressed);
 }
 
 void Form5::Picture4_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
-    showStorePicture(Picture4, 17);
+    showStorePicture(Picture4, ButtonState::Normal);
 }
 
 } // namespace tavrel

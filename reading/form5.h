@@ -11,6 +11,7 @@ class QRadioButton;
 
 namespace tavrel {
 
+enum class ButtonState;
 class PictureBox;
 class VbComboBox;
 class VbLabel;
@@ -87,7 +88,7 @@ private:
     void search(SearchMode mode);
     // Writes "101" into Text4 when its line lies outside 101..5150; gives the line it then holds.
     int resetStartLineIfOutOfRange();
-    void showStorePicture(PictureBox *button, int storeIndex);
+    void showStorePicture(PictureBox *button, ButtonState state);
 
     bool m_listSelectionChanged = false; // by the mouse press being handled
 };

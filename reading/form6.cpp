@@ -1,6 +1,7 @@
 #include "form6.h"
 
 #include "app/artwork.h"
+#include "app/designtable.h"
 #include "app/platform.h"
 #include "app/tavrelapp.h"
 #include "app/vbcontrols.h"
@@ -20,17 +21,36 @@ struct LabelButtonDesign {
     const char16_t *tooltip;
     int left, top, width, height; // twips
     bool enabled; // at opening, which is the reading state
+    void (Form6::*click)();
 };
 
 const LabelButtonDesign labelButtonDesigns[] = {
-    { &Form6::Label1, "Label1", u"Go", u"从左侧数据序号开始读", 1720, 615, 255, 255, false },
-    { &Form6::Label2, "Label2", u"First", u"从头读", 240, 915, 450, 180, true },
-    { &Form6::Label6, "Label6", u"||", u"暂停，以便于复制和粘贴，并可使用上面的输入框。", 913, 915,
-        180, 180, true },
-    { &Form6::Label7, "Label7", u"|>", u"继续阅读", 1316, 915, 180, 180, false },
-    { &Form6::Label3, "Label3", u"End", u"返回", 1720, 915, 270, 180, true },
-    { &Form6::Label4, "Label4", u"Up", u"将窗口向上移动", 1440, 240, 180, 180, true },
-    { &Form6::Label5, "Label5", u"Down", u"将窗口向下移动", 1720, 240, 360, 180, true },
+    { TAVREL_MEMBER(Form6, Label1), u"Go", u"从左侧数据序号开始读", 1720, 615, 255, 255, false,
+        &Form6::Label1_Click },
+    { TAVREL_MEMBER(Form6, Label2), u"First", u"从头读", 240, 915, 450, 180, true,
+        &Form6::Label2_Click },
+    { TAVREL_MEMBER(Form6, Label6), u"||", u"暂停，以便于复制和粘贴，并可使用上面的输入框。", 913,
+        915, 180, 180, true, &Form6::Label6_Click },
+    { TAVREL_MEMBER(Form6, Label7), u"|>", u"继续阅读", 1316, 915, 180, 180, false,
+        &Form6::Label7_Click },
+    { TAVREL_MEMBER(Form6, Label3), u"End", u"返回", 1720, 915, 270, 180, true,
+        &Form6::Label3_Click },
+    { TAVREL_MEMBER(Form6, Label4), u"Up", u"将窗口向上移动", 1440, 240, 180, 180, true,
+        &Form6::Label4_Click },
+    { TAVREL_MEMBER(Form6, Label5), u"Down", u"将窗口向下移动", 1720, 240, 360, 180, true,
+        &Form6::Label5_Click },
+};
+
+// The two reading boxes: Left 2160, 9680 x 495 twips.
+struct ReadingBoxDesign {
+    VbTextArea *const Form6::*box;
+    const char *name;
+    int top;
+};
+
+const ReadingBoxDesign readingBoxDesigns[] = {
+    { TAVREL_MEMBER(Form6, Text1), 140 },
+    { TAVREL_MEMBER(Form6, Text2), 640 },
 };
 
 constexpr int moveStepTwips = 200;
@@ -71,18 +91,14 @@ void Form6::createControls()
 {
     setFont(songFont(9));
 
-    const struct {
-        VbTextArea *box;
-        const char *name;
-        int top;
-    } boxes[] = { { Text1, "Text1", 140 }, { Text2, "Text2", 640 } };
-    for (const auto &design : boxes) {
-        design.box->setObjectName(QLatin1String(design.name));
-        design.box->setScrollBars(false);
-        placeTwips(design.box, 2160, design.top, 9680, 495);
+    for (const ReadingBoxDesign &design : readingBoxDesigns) {
+        VbTextArea *box = this->*design.box;
+        box->setObjectName(QLatin1String(design.name));
+        box->setScrollBars(false);
+        placeTwips(box, 2160, design.top, 9680, 495);
     }
 
-    Text3->setObjectName(QStringLiteral("Text3"));
+    TAVREL_NAME(Text3);
     Text3->setText(QStringLiteral("101"));
     Text3->setEnabled(false);
     placeTwips(Text3, 240, 600, 1335, 270);
@@ -97,19 +113,14 @@ void Form6::createControls()
         placeTwips(label, design.left, design.top, design.width, design.height);
     }
 
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    TAVREL_NAME(Timer1);
 }
 
 void Form6::createConnections()
 {
     connect(Timer1, &QTimer::timeout, this, &Form6::Timer1_Timer);
-    connect(Label1, &VbLabel::click, this, &Form6::Label1_Click);
-    connect(Label2, &VbLabel::click, this, &Form6::Label2_Click);
-    connect(Label3, &VbLabel::click, this, &Form6::Label3_Click);
-    connect(Label4, &VbLabel::click, this, &Form6::Label4_Click);
-    connect(Label5, &VbLabel::click, this, &Form6::Label5_Click);
-    connect(Label6, &VbLabel::click, this, &Form6::Label6_Click);
-    connect(Label7, &VbLabel::click, this, &Form6::Label7_Click);
+    for (const LabelButtonDesign &design : labelButtonDesigns)
+        connect(this->*design.label, &VbLabel::click, this, design.click);
     connect(Text3, &VbTextBox::mouseMove, this, &Form6::Text3_MouseMove);
 }
 
