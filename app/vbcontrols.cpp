@@ -134,6 +134,13 @@ VbTextBox::VbTextBox(QWidget *parent)
     : QLineEdit(parent)
 {
     setMouseTracking(true);
+    // An emptied box starts a new undo history, as one the program writes does. The practice
+    // and exam boxes are emptied after every line; their history would otherwise keep every
+    // character ever typed or pasted into them, one entry per character, for the whole run.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text.isEmpty() && isUndoAvailable())
+            setText(QString());
+    });
 }
 
 bool VbTextBox::event(QEvent *event)
@@ -387,6 +394,9 @@ VbComboBox::VbComboBox(QWidget *parent)
     : QComboBox(parent)
 {
     setEditable(true);
+    // No inline completion: these boxes never completed text, and the completer keeps every
+    // prefix typed, so after a long paste each key compared the whole field again and again.
+    setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);
     view()->setItemDelegate(new GlyphRowDelegate(view()));
