@@ -1,19 +1,14 @@
 // Labels and shapes are drawn on the window's surface: wherever one overlaps a text box, list,
 // combo box, check box, option button or picture box, that control lies on top and takes the
 // click.
-#include "app/start.h"
 #include "app/tavrelapp.h"
 #include "app/vbcontrols.h"
+#include "app/vbform.h"
 #include "exam/game.h"
-#include "exam/inf.h"
-#include "practice/form1.h"
-#include "reading/form5.h"
-#include "reading/form6.h"
 #include "support/guitest.h"
 
 #include <QAbstractItemView>
 #include <QtTest>
-#include <memory>
 
 using namespace tavrel;
 
@@ -30,46 +25,19 @@ bool isInside(const QWidget *widget, const QWidget *ancestor)
 
 } // namespace
 
-class LayersTest : public QObject {
+class LayersTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT
-
-    std::unique_ptr<test::ScriptedDialogs> dialogs;
-    TavrelApp *program = nullptr;
 
     QWidget *openWindow(const QString &name)
     {
-        QWidget *window = nullptr;
-        if (name == QLatin1String("start")) {
-            program->startUp();
-            window = program->existingStart();
-        } else if (name == QLatin1String("Form1")) {
-            window = program->form1();
-        } else if (name == QLatin1String("game")) {
-            window = program->gameWindow();
-        } else if (name == QLatin1String("inf")) {
-            window = program->infWindow();
-        } else if (name == QLatin1String("Form5")) {
-            window = program->form5();
-        } else {
-            window = program->form6();
-        }
-        window->show();
-        return window;
+        QWidget *form = test::window(*program, name);
+        form->show();
+        return form;
     }
 
 private slots:
-    void init()
-    {
-        dialogs = std::make_unique<test::ScriptedDialogs>();
-        program = new TavrelApp;
-    }
-
-    void cleanup()
-    {
-        delete program;
-        program = nullptr;
-        dialogs.reset();
-    }
+    void init() { setUpProgram(); }
+    void cleanup() { tearDownProgram(); }
 
     void windowedControlsLieOnTop_data()
     {

@@ -4,12 +4,10 @@
 #include "app/platform.h"
 #include "app/tavrelapp.h"
 #include "app/vbcontrols.h"
+#include "app/vbform.h"
 #include "corpus/corpus.h"
 #include "exam/game.h"
-#include "exam/inf.h"
 #include "practice/form1.h"
-#include "reading/form5.h"
-#include "reading/form6.h"
 #include "support/guitest.h"
 
 #include <QAbstractItemView>
@@ -18,7 +16,6 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
-#include <memory>
 
 using namespace tavrel;
 
@@ -98,29 +95,14 @@ void verifyTextAreaWraps(VbTextArea *area)
 
 } // namespace
 
-class LegibilityTest : public QObject {
+class LegibilityTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT
-
-    std::unique_ptr<test::ScriptedDialogs> dialogs;
-    TavrelApp *program = nullptr;
-
-    QWidget *window(const QString &name)
-    {
-        if (name == QLatin1String("Form1"))
-            return program->form1();
-        if (name == QLatin1String("game"))
-            return program->gameWindow();
-        if (name == QLatin1String("inf"))
-            return program->infWindow();
-        if (name == QLatin1String("Form5"))
-            return program->form5();
-        return program->form6();
-    }
 
     QWidget *control(const QString &path)
     {
         const QStringList parts = path.split(QLatin1Char('.'));
-        QWidget *control = window(parts.first())->findChild<QWidget *>(parts.last());
+        QWidget *control
+            = test::window(*program, parts.first())->findChild<QWidget *>(parts.last());
         if (!control)
             qFatal("no control %s", qPrintable(path));
         return control;
@@ -159,17 +141,11 @@ class LegibilityTest : public QObject {
 private slots:
     void init()
     {
-        dialogs = std::make_unique<test::ScriptedDialogs>();
-        program = new TavrelApp;
+        setUpProgram();
         program->form1();
     }
 
-    void cleanup()
-    {
-        delete program;
-        program = nullptr;
-        dialogs.reset();
-    }
+    void cleanup() { tearDownProgram(); }
 
     void oneAndEllDiffer_data() { addCodeControlRows(); }
     void oneAndEllDiffer()

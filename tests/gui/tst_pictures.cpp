@@ -37,16 +37,7 @@ private:
         return host->findChild<PictureBox *>(name);
     }
 
-    VbForm *windowNamed(const QString &name)
-    {
-        if (name == QLatin1String("Form1"))
-            return program->form1();
-        if (name == QLatin1String("game"))
-            return program->gameWindow();
-        if (name == QLatin1String("Form5"))
-            return program->form5();
-        return program->form6();
-    }
+    VbForm *windowNamed(const QString &name) { return test::window(*program, name); }
 
 private slots:
     void init()

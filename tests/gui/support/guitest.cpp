@@ -1,6 +1,13 @@
 #include "guitest.h"
 
+#include "app/start.h"
+#include "app/tavrelapp.h"
 #include "corpus/corpus.h"
+#include "exam/game.h"
+#include "exam/inf.h"
+#include "practice/form1.h"
+#include "reading/form5.h"
+#include "reading/form6.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -22,6 +29,45 @@ QString ScriptedDialogs::inputBox(
 {
     inputPrompts.append(prompt + QLatin1Char('|') + title + QLatin1Char('|') + defaultText);
     return inputAnswers.isEmpty() ? QString() : inputAnswers.takeFirst();
+}
+
+ProgramFixture::ProgramFixture() = default;
+ProgramFixture::~ProgramFixture()
+{
+    tearDownProgram();
+}
+
+void ProgramFixture::setUpProgram()
+{
+    dialogs = std::make_unique<ScriptedDialogs>();
+    program = new TavrelApp;
+}
+
+void ProgramFixture::tearDownProgram()
+{
+    delete program;
+    program = nullptr;
+    dialogs.reset();
+}
+
+VbForm *window(TavrelApp &program, const QString &name)
+{
+    if (name == QLatin1String("start")) {
+        if (!program.existingStart())
+            program.startUp();
+        return program.existingStart();
+    }
+    if (name == QLatin1String("Form1"))
+        return program.form1();
+    if (name == QLatin1String("game"))
+        return program.gameWindow();
+    if (name == QLatin1String("inf"))
+        return program.infWindow();
+    if (name == QLatin1String("Form5"))
+        return program.form5();
+    if (name == QLatin1String("Form6"))
+        return program.form6();
+    qFatal("no window named %s", qPrintable(name));
 }
 
 QString line(int n)

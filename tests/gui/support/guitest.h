@@ -3,10 +3,16 @@
 #include "app/dialogs.h"
 
 #include <QStringList>
+#include <memory>
 
 class QLineEdit;
 
 // Scripted message and input boxes for the GUI tests.
+namespace tavrel {
+class TavrelApp;
+class VbForm;
+} // namespace tavrel
+
 namespace tavrel::test {
 
 class ScriptedDialogs : public Dialogs {
@@ -25,6 +31,22 @@ public:
 private:
     Dialogs *m_previous;
 };
+
+// A fresh program with scripted dialogs; no window exists until a test asks for one.
+class ProgramFixture {
+protected:
+    ProgramFixture();
+    ~ProgramFixture();
+    void setUpProgram();
+    void tearDownProgram();
+
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    TavrelApp *program = nullptr;
+};
+
+// The window of that name ("start", "Form1", "game", "inf", "Form5", "Form6"), created as the
+// program creates it when it does not exist yet; "start" runs the program's start-up.
+VbForm *window(TavrelApp &program, const QString &name);
 
 // The text of corpus line n.
 QString line(int n);
