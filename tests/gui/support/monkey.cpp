@@ -20,6 +20,9 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <cstdio>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace tavrel::test {
 
@@ -103,6 +106,16 @@ void reportFatal(QtMsgType type, const QMessageLogContext &context, const QStrin
         previousHandler(type, context, message);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// A sanitizer report ends the process too.
+void reportSanitizerDeath()
+{
+    if (current)
+        std::fprintf(stderr, "%s\n",
+            qPrintable(current->replayReport(QStringLiteral("a sanitizer stopped the walk"))));
+}
+#endif
+
 } // namespace
 
 QString Monkey::nameOf(QWidget *widget)
@@ -127,10 +140,16 @@ Monkey::Monkey(TavrelApp &program, quint64 seed)
     current = this;
     user::muteOffscreenLimits();
     previousHandler = qInstallMessageHandler(reportFatal);
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(reportSanitizerDeath);
+#endif
 }
 
 Monkey::~Monkey()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(nullptr);
+#endif
     qInstallMessageHandler(previousHandler);
     current = nullptr;
     setDialogs(m_previousDialogs == this ? nullptr : m_previousDialogs);
