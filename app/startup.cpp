@@ -21,17 +21,22 @@ QTranslator *installQtChinese(const QString &folder)
     return translator;
 }
 
-void startTavrel()
+void installProgramLook()
 {
-    QApplication::setApplicationName(QStringLiteral("tavrel"));
-    // Windows hand over to each other; only the main window's exit ends the program.
-    QApplication::setQuitOnLastWindowClosed(false);
     installQtChinese(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     installFontSubstitutions();
     // The program's face everywhere, dialogs and tooltips included: one CJK face to load, and
     // no default face measured for controls that take the window's font a moment later.
     QApplication::setFont(songFont(9));
     QApplication::setWindowIcon(applicationIcon());
+}
+
+void startTavrel()
+{
+    QApplication::setApplicationName(QStringLiteral("tavrel"));
+    // Windows hand over to each other; only the main window's exit ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installProgramLook();
 
     auto *program = new TavrelApp;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [program] { delete program; });

@@ -10,7 +10,10 @@ namespace tavrel {
 // when the folder has none: the buttons then keep Qt's English texts.
 QTranslator *installQtChinese(const QString &folder);
 
-// Sets up fonts and the icon and starts the program with its splash window.
+// Qt's Chinese strings, the program's faces and its icon; part of startTavrel.
+void installProgramLook();
+
+// Sets up the look and starts the program with its splash window.
 void startTavrel();
 
 } // namespace tavrel

@@ -4,6 +4,7 @@
 #include "app/dialogs.h"
 #include "app/platform.h"
 #include "app/start.h"
+#include "app/startup.h"
 #include "app/tavrelapp.h"
 #include "app/vbcontrols.h"
 #include "exam/game.h"
@@ -66,8 +67,7 @@ void type(VbTextBox *box, const QString &text)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    installFontSubstitutions();
-    QApplication::setWindowIcon(applicationIcon());
+    installProgramLook();
     QuietDialogs quiet;
     setDialogs(&quiet);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
