@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <cstdio>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -350,8 +351,17 @@ void Monkey::text()
         log(QStringLiteral("input method %1 -> %2").arg(shortText(text), nameOf(target)));
         user::commit(target, text);
     } else if (way < 70) {
-        log(QStringLiteral("composing %1 -> %2").arg(shortText(text), nameOf(target)));
-        user::compose(target, text);
+        // An input method shows the composition and then commits or cancels it; it never
+        // leaves one open while other keys reach the box.
+        const bool keep = chance(50);
+        log(QStringLiteral("composing %1, then %2 -> %3")
+                .arg(shortText(text), keep ? QStringLiteral("commit") : QStringLiteral("cancel"),
+                    nameOf(target)));
+        QPointer<QWidget> box(target);
+        for (int i = 1; i <= text.size() && box; ++i)
+            user::compose(box, text.left(i));
+        if (box)
+            keep ? user::commit(box, text) : user::compose(box, QString());
     } else {
         log(QStringLiteral("paste %1 -> %2").arg(shortText(text), nameOf(target)));
         user::paste(target, text);
