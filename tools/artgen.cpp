@@ -74,9 +74,9 @@ int main(int argc, char *argv[])
     const QDir out(args[1]);
     if (!out.mkpath(QStringLiteral(".")))
         return fail(QStringLiteral("cannot make %1").arg(out.path()));
-    const QRegularExpression spec(QStringLiteral("^(\\w+):(\\d+)x(\\d+)$"));
+    const QRegularExpression sizeArgument(QStringLiteral("^(\\w+):(\\d+)x(\\d+)$"));
     for (const QString &arg : args.mid(2)) {
-        const QRegularExpressionMatch match = spec.match(arg);
+        const QRegularExpressionMatch match = sizeArgument.match(arg);
         if (!match.hasMatch())
             return fail(QStringLiteral("%1 is not NAME:WIDTHxHEIGHT").arg(arg));
         const QString name = match.captured(1);
