@@ -49,16 +49,7 @@ class HostileInputTest : public QObject {
     std::unique_ptr<test::ScriptedDialogs> dialogs;
     TavrelApp *program = nullptr;
 
-    // Replaces the box's text the way a user does: select all, then paste (or delete, for
-    // the empty text: pasting an empty clipboard changes nothing).
-    static void paste(QWidget *box, const QString &text)
-    {
-        test::user::key(box, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-        if (text.isEmpty())
-            test::user::key(box, Qt::Key_Delete, Qt::NoModifier, QString());
-        else
-            test::user::paste(box, text);
-    }
+    static void paste(QWidget *box, const QString &text) { test::user::replaceByPaste(box, text); }
 
     void verifySane()
     {

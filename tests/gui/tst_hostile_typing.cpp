@@ -61,16 +61,7 @@ class HostileTypingTest : public QObject {
     TavrelApp *program = nullptr;
     Form1 *main = nullptr;
 
-    // Replaces the box's text the way a user does: select all, then paste (or delete, for
-    // the empty text: pasting an empty clipboard changes nothing).
-    static void paste(QWidget *box, const QString &text)
-    {
-        test::user::key(box, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-        if (text.isEmpty())
-            test::user::key(box, Qt::Key_Delete, Qt::NoModifier, QString());
-        else
-            test::user::paste(box, text);
-    }
+    static void paste(QWidget *box, const QString &text) { test::user::replaceByPaste(box, text); }
     static void enter(QWidget *box)
     {
         test::user::key(box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));

@@ -84,6 +84,15 @@ void paste(QWidget *target, const QString &text)
     key(target, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
 }
 
+void replaceByPaste(QWidget *box, const QString &text)
+{
+    key(box, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    if (text.isEmpty())
+        key(box, Qt::Key_Delete, Qt::NoModifier, QString());
+    else
+        paste(box, text);
+}
+
 void commit(QWidget *target, const QString &text)
 {
     QInputMethodEvent event(QString(), {});

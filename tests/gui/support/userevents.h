@@ -17,6 +17,9 @@ void key(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QStrin
 void type(QWidget *target, const QString &text);
 // The clipboard holds `text`, then Ctrl+V.
 void paste(QWidget *target, const QString &text);
+// Replaces the box's text: select all, then paste (or delete, for the empty text: pasting an
+// empty clipboard changes nothing).
+void replaceByPaste(QWidget *box, const QString &text);
 // An input method commits `text` in one event.
 void commit(QWidget *target, const QString &text);
 // An input method shows `text` as composition, not yet committed.
