@@ -56,8 +56,9 @@ private slots:
                         ++seen[window->objectName()];
                 }
                 if (actions >= 100000 && (i + 1) % (actions / 10) == 0)
-                    qInfo("after %lld actions: %lld s, resident %lld KiB, slowest %.1f ms", i + 1,
-                        clock.elapsed() / 1000, test::residentKiB(),
+                    qInfo("after %lld actions: %lld s, resident %lld KiB (heap in use %lld KiB), "
+                          "slowest %.1f ms",
+                        i + 1, clock.elapsed() / 1000, test::residentKiB(), test::heapInUseKiB(),
                         monkey.slowestNanoseconds() / 1e6);
             }
             qInfo("%lld actions in %.1f s; resident memory %lld KiB before, %lld KiB after",

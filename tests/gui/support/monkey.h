@@ -93,7 +93,8 @@ private:
 // open; counters read as numbers; practice, exam and reading lines lie within the corpus.
 QString brokenInvariant(TavrelApp &program);
 
-// Resident memory of this process in KiB.
+// Resident memory of this process in KiB, and the part of it the allocator has handed out.
 qint64 residentKiB();
+qint64 heapInUseKiB();
 
 } // namespace tavrel::test

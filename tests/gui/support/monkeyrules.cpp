@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QRegularExpression>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace tavrel::test {
@@ -183,6 +184,12 @@ qint64 residentKiB()
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields.at(1).toLongLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+qint64 heapInUseKiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64((info.uordblks + info.hblkhd) / 1024);
 }
 
 } // namespace tavrel::test
