@@ -1,6 +1,5 @@
 #include "game.h"
 
-#include "app/artwork.h"
 #include "app/designtable.h"
 #include "app/platform.h"
 #include "app/tavrelapp.h"
