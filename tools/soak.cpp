@@ -13,6 +13,7 @@
 #include "practice/form1.h"
 #include "reading/form5.h"
 #include "reading/form6.h"
+#include "tools/processmemory.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,8 +24,6 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <cstdio>
-#include <malloc.h>
-#include <unistd.h>
 
 using namespace tavrel;
 
@@ -39,22 +38,6 @@ public:
     }
     int messages = 0;
 };
-
-qint64 residentKiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
-}
-
-// Bytes the allocator has handed out and not got back: RSS without the allocator's slack.
-qint64 heapInUseKiB()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return qint64((info.uordblks + info.hblkhd) / 1024);
-}
 
 void sendKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text)
 {

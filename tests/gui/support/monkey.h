@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/processmemory.h"
+
 #include "app/dialogs.h"
 
 #include <QPoint>
@@ -94,7 +96,7 @@ private:
 QString brokenInvariant(TavrelApp &program);
 
 // Resident memory of this process in KiB, and the part of it the allocator has handed out.
-qint64 residentKiB();
-qint64 heapInUseKiB();
+using tavrel::heapInUseKiB;
+using tavrel::residentKiB;
 
 } // namespace tavrel::test

@@ -15,8 +15,6 @@
 #include <QDialog>
 #include <QFile>
 #include <QRegularExpression>
-#include <malloc.h>
-#include <unistd.h>
 
 namespace tavrel::test {
 
@@ -175,21 +173,6 @@ QString Monkey::replayReport(const QString &problem) const
     for (const QString &action : m_last)
         report += QStringLiteral("\n  ") + action;
     return report;
-}
-
-qint64 residentKiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
-}
-
-qint64 heapInUseKiB()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return qint64((info.uordblks + info.hblkhd) / 1024);
 }
 
 } // namespace tavrel::test

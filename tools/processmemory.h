@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The process's own memory, for the tools and the long random walk that report it.
+namespace tavrel {
+
+qint64 residentKiB(); // resident set, from /proc/self/statm; 0 when it cannot be read
+qint64 heapInUseKiB(); // bytes the allocator has handed out and not got back
+
+} // namespace tavrel
