@@ -2,14 +2,17 @@
 
 #include "platform.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
-#include <QTextLayout>
-#include <QTimerEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+#include <QTimerEvent>
 
 namespace tavrel {
 
@@ -79,8 +82,8 @@ QList<QRectF> VbLabel::lineRects() const
     layOutWrapped([&rects](const QTextLayout &layout, QPointF origin) {
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);
-            rects.append(QRectF(origin.x() + line.naturalTextRect().x(),
-                origin.y() + line.y(), line.naturalTextWidth(), line.height()));
+            rects.append(QRectF(origin.x() + line.naturalTextRect().x(), origin.y() + line.y(),
+                line.naturalTextWidth(), line.height()));
         }
     });
     return rects;
@@ -94,9 +97,8 @@ void VbLabel::paintEvent(QPaintEvent *event)
     }
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    layOutWrapped([&painter](const QTextLayout &layout, QPointF origin) {
-        layout.draw(&painter, origin);
-    });
+    layOutWrapped(
+        [&painter](const QTextLayout &layout, QPointF origin) { layout.draw(&painter, origin); });
 }
 
 void VbLabel::mousePressEvent(QMouseEvent *event)
@@ -250,6 +252,25 @@ void VbTextArea::moveCaretToEnd()
     QTextCursor cursor = textCursor();
     cursor.movePosition(QTextCursor::End);
     setTextCursor(cursor);
+}
+
+void VbTextArea::keyPressEvent(QKeyEvent *event)
+{
+    endOpenComposition();
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+// Qt 6.4 lets Down and PageDown take the caret onto the lines of an open composition, past the
+// end of the text, where the next key crashes. A key ends the composition first, as an input
+// method does before it lets a key through.
+void VbTextArea::endOpenComposition()
+{
+    const QTextLayout *layout = textCursor().block().layout();
+    if (!layout || layout->preeditAreaText().isEmpty())
+        return;
+    QGuiApplication::inputMethod()->reset();
+    QInputMethodEvent cancel;
+    QPlainTextEdit::inputMethodEvent(&cancel);
 }
 
 void VbTextArea::mouseDoubleClickEvent(QMouseEvent *event)
@@ -458,8 +479,7 @@ void VbTimer::apply()
 
 void VbTimer::timerEvent(QTimerEvent *event)
 {
-    const bool outsideTheRule
-        = !m_enabled || QTimer::interval() != effectiveInterval(m_interval);
+    const bool outsideTheRule = !m_enabled || QTimer::interval() != effectiveInterval(m_interval);
     if (event->timerId() == timerId() && outsideTheRule) {
         apply();
         return;

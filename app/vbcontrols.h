@@ -91,10 +91,13 @@ signals:
     void mouseMove();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void endOpenComposition();
+
     bool m_lastWasCr = false;
 };
 

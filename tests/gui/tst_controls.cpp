@@ -160,6 +160,36 @@ private slots:
         QCOMPARE(area.text(), QString());
     }
 
+    // A composition wider than the box lays out as lines of their own; Down or PageDown once
+    // took the caret onto them, past the end of the text, and the next key crashed the program.
+    void keyAfterAWrappedCompositionStaysInTheText_data()
+    {
+        QTest::addColumn<int>("move");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("Down in an empty box") << int(Qt::Key_Down) << QString();
+        QTest::newRow("PageDown in an empty box") << int(Qt::Key_PageDown) << QString();
+        QTest::newRow("PageDown after text") << int(Qt::Key_PageDown) << QStringLiteral("Úme Mc");
+    }
+
+    void keyAfterAWrappedCompositionStaysInTheText()
+    {
+        QFETCH(int, move);
+        QFETCH(QString, before);
+        VbTextArea area;
+        area.resize(289, 18);
+        area.setText(before);
+        area.moveCaretToEnd();
+        area.show();
+        const QString composing = QStringLiteral("abc def ghi jkl mno pqr stu vwx yz 0123456789");
+        QInputMethodEvent composition(composing, {});
+        QCoreApplication::sendEvent(&area, &composition);
+        QTest::keyClick(&area, Qt::Key(move));
+        QTest::keyClick(&area, Qt::Key_A, Qt::NoModifier);
+        // The composition was never committed, so it is not text; the key is.
+        QCOMPARE(area.text(), before + QLatin1Char('a'));
+        QCOMPARE(area.textCursor().position(), area.text().size());
+    }
+
     void labelShowsPlainText()
     {
         VbLabel label;
