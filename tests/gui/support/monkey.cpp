@@ -351,17 +351,20 @@ void Monkey::text()
         log(QStringLiteral("input method %1 -> %2").arg(shortText(text), nameOf(target)));
         user::commit(target, text);
     } else if (way < 70) {
-        // An input method shows the composition and then commits or cancels it; it never
-        // leaves one open while other keys reach the box.
-        const bool keep = chance(50);
+        // An input method shows the composition and then commits or cancels it; now and then
+        // one leaves it open while other keys reach the box, which must not harm it either.
+        const int end = below(3);
+        const QString ending[] = { QStringLiteral("commit"), QStringLiteral("cancel"),
+            QStringLiteral("leave it open") };
         log(QStringLiteral("composing %1, then %2 -> %3")
-                .arg(shortText(text), keep ? QStringLiteral("commit") : QStringLiteral("cancel"),
-                    nameOf(target)));
+                .arg(shortText(text), ending[end], nameOf(target)));
         QPointer<QWidget> box(target);
         for (int i = 1; i <= text.size() && box; ++i)
             user::compose(box, text.left(i));
-        if (box)
-            keep ? user::commit(box, text) : user::compose(box, QString());
+        if (box && end == 0)
+            user::commit(box, text);
+        else if (box && end == 1)
+            user::compose(box, QString());
     } else {
         log(QStringLiteral("paste %1 -> %2").arg(shortText(text), nameOf(target)));
         user::paste(target, text);
