@@ -5,8 +5,8 @@
 //   tavrel_soak [minutes]   the soak, 10 minutes unless given
 //   tavrel_soak --keys      the time of one key in each box holding 100,000 characters
 #include "app/dialogs.h"
-#include "app/platform.h"
 #include "app/start.h"
+#include "app/startup.h"
 #include "app/tavrelapp.h"
 #include "app/vbcontrols.h"
 #include "exam/game.h"
@@ -252,7 +252,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutions();
+    installProgramLook();
     const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (argument == QLatin1String("--keys"))
         return timeKeys();

@@ -1,7 +1,7 @@
 // A seeded random walk over every window, as a careless user drives the program, with the
 // invariants checked after every action. TAVREL_MONKEY_SEED and TAVREL_MONKEY_ACTIONS choose
 // the walk; TAVREL_MONKEY_TRACE=1 prints every action as it runs.
-#include "app/platform.h"
+#include "app/startup.h"
 #include "app/tavrelapp.h"
 #include "support/monkey.h"
 
@@ -29,7 +29,7 @@ class MonkeyTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
+    void initTestCase() { installProgramLook(); }
 
     void walkKeepsEveryInvariant()
     {

@@ -1,8 +1,8 @@
 // The program writes no file: with the home folder, the XDG folders and the temporary folder
 // pointing at empty folders before Qt starts, a tour of every window (with the real message and
 // input boxes) and a random walk leave them all empty.
-#include "app/platform.h"
 #include "app/start.h"
+#include "app/startup.h"
 #include "app/tavrelapp.h"
 #include "app/vbcontrols.h"
 #include "exam/game.h"
@@ -161,7 +161,7 @@ private:
 private slots:
     void initTestCase()
     {
-        installFontSubstitutions();
+        installProgramLook();
         test::user::muteOffscreenLimits();
     }
 
