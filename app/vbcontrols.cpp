@@ -216,6 +216,7 @@ QString VbTextArea::text() const
 
 void VbTextArea::setText(const QString &text)
 {
+    endOpenComposition();
     m_lastWasCr = text.endsWith(QLatin1Char('\r'));
     setPlainText(displayText(text));
 }
@@ -230,6 +231,7 @@ void VbTextArea::appendText(const QString &text)
 {
     if (text.isEmpty())
         return;
+    endOpenComposition();
     // CR LF, lone CR and lone LF each make one line break, also when CR and LF come apart.
     QString shown;
     shown.reserve(text.size());
@@ -249,6 +251,7 @@ void VbTextArea::appendText(const QString &text)
 
 void VbTextArea::moveCaretToEnd()
 {
+    endOpenComposition();
     QTextCursor cursor = textCursor();
     cursor.movePosition(QTextCursor::End);
     setTextCursor(cursor);
@@ -260,17 +263,44 @@ void VbTextArea::keyPressEvent(QKeyEvent *event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
-// Qt 6.4 lets Down and PageDown take the caret onto the lines of an open composition, past the
-// end of the text, where the next key crashes. A key ends the composition first, as an input
-// method does before it lets a key through.
+void VbTextArea::inputMethodEvent(QInputMethodEvent *event)
+{
+    const bool wasComposing = m_composing;
+    QPlainTextEdit::inputMethodEvent(event);
+    m_composing = !event->preeditString().isEmpty();
+    if (wasComposing && !m_composing)
+        clearCompositionsLeftBehind();
+}
+
+// Qt 6.4 lays an open composition out as lines of the text, and Down or PageDown then takes
+// the caret onto them, past the end of the text, where the next key crashes. An input method
+// ends its composition before it lets a key through; a key that comes anyway, or the program
+// writing, ends it unfinished.
 void VbTextArea::endOpenComposition()
 {
-    const QTextLayout *layout = textCursor().block().layout();
-    if (!layout || layout->preeditAreaText().isEmpty())
+    if (!m_composing)
         return;
-    QGuiApplication::inputMethod()->reset();
+    m_composing = false;
+    if (hasFocus())
+        QGuiApplication::inputMethod()->reset();
     QInputMethodEvent cancel;
     QPlainTextEdit::inputMethodEvent(&cancel);
+    clearCompositionsLeftBehind();
+}
+
+// Qt removes an ended composition from the caret's line only; when the caret has moved to
+// another line meanwhile (a commit holding line breaks, the program writing), the composition
+// stays drawn, and laid out, where it began.
+void VbTextArea::clearCompositionsLeftBehind()
+{
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        QTextLayout *layout = block.layout();
+        if (layout && !layout->preeditAreaText().isEmpty()) {
+            layout->setPreeditArea(-1, QString());
+            layout->clearFormats();
+            document()->markContentsDirty(block.position(), block.length());
+        }
+    }
 }
 
 void VbTextArea::mouseDoubleClickEvent(QMouseEvent *event)

@@ -92,13 +92,16 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void endOpenComposition();
+    void clearCompositionsLeftBehind();
 
     bool m_lastWasCr = false;
+    bool m_composing = false;
 };
 
 // Circle or rectangle with a fill colour, moved by Left and Top.

@@ -7,6 +7,12 @@
 
 using namespace tavrel;
 
+namespace {
+// How an input-method composition ends before the keys arrive.
+enum class Ending { LeftOpen, CommittedOnThreeLines, ProgramAppends };
+} // namespace
+Q_DECLARE_METATYPE(Ending)
+
 class ControlsTest : public QObject {
     Q_OBJECT
 
@@ -160,34 +166,63 @@ private slots:
         QCOMPARE(area.text(), QString());
     }
 
-    // A composition wider than the box lays out as lines of their own; Down or PageDown once
-    // took the caret onto them, past the end of the text, and the next key crashed the program.
+    // A composition wider than the box is laid out on lines of its own. Qt 6.4 let the caret
+    // onto those lines, past the end of the text, when the composition was still open on a key
+    // or had been left behind on another line of the text; the next key then crashed.
     void keyAfterAWrappedCompositionStaysInTheText_data()
     {
-        QTest::addColumn<int>("move");
         QTest::addColumn<QString>("before");
-        QTest::newRow("Down in an empty box") << int(Qt::Key_Down) << QString();
-        QTest::newRow("PageDown in an empty box") << int(Qt::Key_PageDown) << QString();
-        QTest::newRow("PageDown after text") << int(Qt::Key_PageDown) << QStringLiteral("Úme Mc");
+        QTest::addColumn<Ending>("ending");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("after");
+        const QList<int> downAndType { Qt::Key_Down, Qt::Key_A };
+        QTest::newRow("left open, Down")
+            << QString() << Ending::LeftOpen << downAndType << QStringLiteral("a");
+        QTest::newRow("left open, PageDown")
+            << QStringLiteral("Úme Mc") << Ending::LeftOpen
+            << QList<int> { Qt::Key_PageDown, Qt::Key_A } << QStringLiteral("Úme Mca");
+        QTest::newRow("committed on three lines")
+            << QString() << Ending::CommittedOnThreeLines
+            << QList<int> { Qt::Key_Up, Qt::Key_PageUp, Qt::Key_End, Qt::Key_Backspace }
+            << QStringLiteral("\r\ny\r\nz");
+        QTest::newRow("program writes a line")
+            << QString() << Ending::ProgramAppends << QList<int> { Qt::Key_Up, Qt::Key_A }
+            << QStringLiteral("a\r\nmore");
     }
 
     void keyAfterAWrappedCompositionStaysInTheText()
     {
-        QFETCH(int, move);
         QFETCH(QString, before);
+        QFETCH(Ending, ending);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, after);
         VbTextArea area;
         area.resize(289, 18);
         area.setText(before);
         area.moveCaretToEnd();
         area.show();
-        const QString composing = QStringLiteral("abc def ghi jkl mno pqr stu vwx yz 0123456789");
-        QInputMethodEvent composition(composing, {});
+        QInputMethodEvent composition(
+            QStringLiteral("abc def ghi jkl mno pqr stu vwx yz 0123456789 lorem ipsum"), {});
         QCoreApplication::sendEvent(&area, &composition);
-        QTest::keyClick(&area, Qt::Key(move));
-        QTest::keyClick(&area, Qt::Key_A, Qt::NoModifier);
-        // The composition was never committed, so it is not text; the key is.
-        QCOMPARE(area.text(), before + QLatin1Char('a'));
-        QCOMPARE(area.textCursor().position(), area.text().size());
+        switch (ending) {
+        case Ending::LeftOpen:
+            break;
+        case Ending::CommittedOnThreeLines: {
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("x\ny\nz"));
+            QCoreApplication::sendEvent(&area, &commit);
+            break;
+        }
+        case Ending::ProgramAppends:
+            area.appendText(QStringLiteral("\r\nmore"));
+            area.moveCaretToEnd();
+            break;
+        }
+        for (int key : keys)
+            QTest::keyClick(&area, Qt::Key(key), Qt::NoModifier);
+        // A composition never committed is not text: only what was committed and typed is.
+        QCOMPARE(area.text(), after);
+        QVERIFY(area.textCursor().position() < area.document()->characterCount());
     }
 
     void labelShowsPlainText()
