@@ -2,13 +2,17 @@
 // resident memory each minute: fast reading at its fastest speed, the exam's sequential walk
 // counting down at 快速 and answered at every recall, and the reading sprite, all at once.
 //
-//   tavrel_soak [minutes]   the soak, 10 minutes unless given
-//   tavrel_soak --keys      the time of one key in each box holding 100,000 characters
+//   tavrel_soak [minutes]          the soak, 10 minutes unless given
+//   tavrel_soak --warm [minutes]   the same, after every character of the corpus has been drawn
+//                                  once in every face the windows use, so that glyphs drawn
+//                                  for the first time do not count as growth
+//   tavrel_soak --keys             the time of one key in each box holding 100,000 characters
 #include "app/dialogs.h"
 #include "app/start.h"
 #include "app/startup.h"
 #include "app/tavrelapp.h"
 #include "app/vbcontrols.h"
+#include "corpus/corpus.h"
 #include "exam/game.h"
 #include "practice/form1.h"
 #include "reading/form5.h"
@@ -20,8 +24,11 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <QSet>
 #include <QTimer>
 #include <cstdio>
 
@@ -53,7 +60,36 @@ void settle()
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
 }
 
-int soak(int minutes)
+// Draws every character of the corpus in each face the windows' controls use, at each quarter
+// pixel the text engine may place a glyph on: the glyph caches then hold all they ever will.
+void drawEveryCorpusGlyph(const QList<QWidget *> &windows)
+{
+    QString characters;
+    QSet<QChar> seen;
+    for (int n = corpus::firstLine; n <= corpus::endMarkerLine; ++n)
+        for (QChar c : corpus::loadCorpusLine(n))
+            if (!seen.contains(c)) {
+                seen.insert(c);
+                characters += c;
+            }
+    QSet<QString> faces;
+    QImage canvas(64, 64, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&canvas);
+    for (QWidget *window : windows)
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            if (faces.contains(control->font().key()))
+                continue;
+            faces.insert(control->font().key());
+            painter.setFont(control->font());
+            for (QChar c : characters)
+                for (qreal x : { 0.0, 0.25, 0.5, 0.75 })
+                    painter.drawText(QPointF(x, 32), QString(c));
+        }
+    std::printf(
+        "drew %lld characters in %lld faces\n", qint64(characters.size()), qint64(faces.size()));
+}
+
+int soak(int minutes, bool warm)
 {
     QuietDialogs quiet;
     setDialogs(&quiet);
@@ -76,6 +112,11 @@ int soak(int minutes)
     reading->Check1->setChecked(true); // reading again, from the start line
     reading->show();
     Form6 *sprite = program.form6();
+    if (warm) {
+        const qint64 before = heapInUseKiB();
+        drawEveryCorpusGlyph({ main, exam, reading, sprite });
+        std::printf("warming up took heap in use %+lld KiB\n", heapInUseKiB() - before);
+    }
 
     // At each recall the exam is answered right, so the countdown starts again on the next line.
     int answered = 0;
@@ -253,10 +294,11 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     installProgramLook();
-    const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (argument == QLatin1String("--keys"))
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.contains(QLatin1String("--keys")))
         return timeKeys();
+    const bool warm = arguments.removeAll(QLatin1String("--warm")) > 0;
     bool ok = false;
-    const int minutes = argument.toInt(&ok);
-    return soak(ok && minutes > 0 ? minutes : 10);
+    const int minutes = arguments.value(0).toInt(&ok);
+    return soak(ok && minutes > 0 ? minutes : 10, warm);
 }
