@@ -64,14 +64,10 @@ void settle()
 // pixel the text engine may place a glyph on: the glyph caches then hold all they ever will.
 void drawEveryCorpusGlyph(const QList<QWidget *> &windows)
 {
-    QString characters;
-    QSet<QChar> seen;
+    QSet<QChar> characters;
     for (int n = corpus::firstLine; n <= corpus::endMarkerLine; ++n)
         for (QChar c : corpus::loadCorpusLine(n))
-            if (!seen.contains(c)) {
-                seen.insert(c);
-                characters += c;
-            }
+            characters.insert(c);
     QSet<QString> faces;
     QImage canvas(64, 64, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&canvas);
