@@ -1,7 +1,7 @@
 #include "form2.h"
 
-#include "app/artwork.h"
-#include "app/vbcontrols.h"
+#include "kit/artwork.h"
+#include "kit/picturebox.h"
 
 namespace tavrel {
 
@@ -35,8 +35,8 @@ const StorePicture storePictures[] = {
 
 } // namespace
 
-Form2::Form2(TavrelApp &app)
-    : VbForm(app, QStringLiteral("Form2"), QString(), 6000, 4500, Border::FixedDialog)
+Form2::Form2(FormHost &host)
+    : VbForm(host, QStringLiteral("Form2"), QString(), 6000, 4500, Border::FixedDialog)
 {
     // Each picture is drawn when it is first asked for, so that start-up draws only the
     // pictures it shows.

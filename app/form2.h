@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/vbform.h"
+#include "kit/picturestore.h"
+#include "kit/vbform.h"
 
 #include <QPixmap>
 
@@ -10,13 +11,13 @@ class PictureBox;
 
 // The image store: never shown; its picture boxes hold the buttons' normal and pressed
 // pictures and the splash picture.
-class Form2 : public VbForm {
+class Form2 : public VbForm, public PictureStore {
     Q_OBJECT
 public:
-    explicit Form2(TavrelApp &app);
+    explicit Form2(FormHost &host);
 
     // The picture of store picture box `Picture<index>`; a null picture for an unknown index.
-    QPixmap picture(int index) const;
+    QPixmap picture(int index) const override;
 
 private:
     PictureBox *box(int index) const;

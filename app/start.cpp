@@ -1,17 +1,20 @@
 #include "start.h"
 
-#include "app/designtable.h"
 #include "app/form2.h"
-#include "app/platform.h"
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
+#include "kit/controllayout.h"
+#include "kit/designtable.h"
+#include "kit/picturebox.h"
+#include "kit/platform.h"
+#include "kit/vblabel.h"
+#include "kit/vbtimer.h"
 
 #include <QMouseEvent>
 
 namespace tavrel {
 
 start::start(TavrelApp &app)
-    : VbForm(app, QStringLiteral("start"), QString(), 6015, 4290, Border::None)
+    : TavrelForm(app, QStringLiteral("start"), QString(), 6015, 4290, Border::None)
     , Label1(new VbLabel(this))
     , Timer1(new VbTimer(this))
 {

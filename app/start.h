@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/vbform.h"
+#include "app/tavrelform.h"
 
 namespace tavrel {
 
@@ -9,7 +9,7 @@ class VbTimer;
 
 // The splash: builds the main window while it is shown and hands over to it at its sixth
 // tick, or at once on a click.
-class start : public VbForm {
+class start : public TavrelForm {
     Q_OBJECT
 public:
     explicit start(TavrelApp &app);

@@ -1,8 +1,8 @@
 #include "startup.h"
 
-#include "app/artwork.h"
-#include "app/platform.h"
 #include "app/tavrelapp.h"
+#include "kit/artwork.h"
+#include "kit/platform.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,14 +1,22 @@
 #include "tavrelapp.h"
 
-#include "app/artwork.h"
 #include "app/form2.h"
 #include "app/start.h"
-#include "app/vbcontrols.h"
 #include "exam/game.h"
+#include "exam/gamevariables.h"
 #include "exam/inf.h"
+#include "kit/artwork.h"
+#include "kit/picturebox.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "practice/form1.h"
 #include "reading/form5.h"
 #include "reading/form6.h"
+#include "reading/readingvariables.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -66,7 +74,12 @@ QMargins frameMargins(const QWidget *window)
 
 } // namespace
 
-TavrelApp::TavrelApp() = default;
+TavrelApp::TavrelApp()
+    : m_gameVariables(std::make_unique<GameVariables>())
+    , m_form5Variables(std::make_unique<Form5Variables>())
+    , m_module1(std::make_unique<Module1>())
+{
+}
 
 template <typename Visit> void TavrelApp::forEachWindow(Visit visit)
 {

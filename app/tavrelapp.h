@@ -1,12 +1,12 @@
 #pragma once
 
-#include "exam/gamevariables.h"
-#include "reading/readingvariables.h"
+#include "kit/formhost.h"
 
 #include <QCursor>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <memory>
 
 class QPoint;
 class QRect;
@@ -42,7 +42,11 @@ class inf;
 class Form5;
 class Form6;
 
-class TavrelApp : public QObject {
+struct Form5Variables;
+struct GameVariables;
+struct Module1;
+
+class TavrelApp : public QObject, public FormHost {
     Q_OBJECT
 public:
     TavrelApp();
@@ -81,14 +85,15 @@ public:
     // destroyed; the next use creates it anew.
     void closeWindow(QWidget *window);
     // Called by a window closed from outside (close box) after its Form_Unload ran.
-    void forget(QWidget *window);
+    void forget(QWidget *window) override;
 
     void endProgram();
-    bool isEnding() const { return m_ending; }
+    bool isEnding() const override { return m_ending; }
 
-    GameVariables gameVariables;
-    Form5Variables form5Variables;
-    Module1 module1;
+    // Window-level variables that outlive their windows.
+    GameVariables &gameVariables() { return *m_gameVariables; }
+    Form5Variables &form5Variables() { return *m_form5Variables; }
+    Module1 &module1() { return *m_module1; }
 
 signals:
     void programEnded();
@@ -107,6 +112,9 @@ private:
     QPointer<Form5> m_form5;
     QPointer<Form6> m_form6;
     bool m_ending = false;
+    const std::unique_ptr<GameVariables> m_gameVariables;
+    const std::unique_ptr<Form5Variables> m_form5Variables;
+    const std::unique_ptr<Module1> m_module1;
 };
 
 } // namespace tavrel

@@ -1,8 +1,14 @@
 // The memory exam: one countdown tick (every 1 ms at the fast speed) and opening the exam.
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "corpus/corpus.h"
 #include "exam/game.h"
+#include "kit/picturebox.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "practice/form1.h"
 
 #include <QCoreApplication>

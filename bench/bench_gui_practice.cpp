@@ -2,8 +2,14 @@
 // of 1099 items), refilling those lists, one statistics tick, and one accepted line through
 // to the next question.
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "exam/game.h"
+#include "kit/picturebox.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "practice/form1.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,13 @@
 // ten seconds of reading at the fast speed through the real event loop, and a search with
 // many matches.
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "corpus/corpus.h"
+#include "kit/picturebox.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "reading/form5.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Runs the window benchmarks headless: a real QApplication on the offscreen platform.
-#include "app/dialogs.h"
-#include "app/platform.h"
+#include "kit/dialogs.h"
+#include "kit/platform.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

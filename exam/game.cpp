@@ -1,10 +1,17 @@
 #include "game.h"
 
-#include "app/designtable.h"
-#include "app/platform.h"
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "exam/inf.h"
+#include "kit/controllayout.h"
+#include "kit/designtable.h"
+#include "kit/platform.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vblistbox.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -106,7 +113,7 @@ constexpr quint32 darkBlue = 0x00800000;
 } // namespace
 
 game::game(TavrelApp &app)
-    : VbForm(
+    : TavrelForm(
         app, QStringLiteral("game"), QStringLiteral("记忆考场"), 11880, 8655, Border::FixedSingle)
     , Label9(new VbLabel(this))
     , Label8(new VbLabel(this))
@@ -270,7 +277,7 @@ void game::Label25_Click()
 
 GameVariables &game::vars() const
 {
-    return app().gameVariables;
+    return app().gameVariables();
 }
 
 void game::hideInf()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/vbform.h"
+#include "app/tavrelform.h"
 #include "exam/gamevariables.h"
 
 class QCheckBox;
@@ -19,7 +19,7 @@ class VbTimer;
 // hides it and shows the entry's title in the pop-up `inf`; the user types the line from memory
 // into Text2. Selective memory repeats one chosen entry, sequential memory walks the corpus.
 // The exam mode, score, counters and countdown live in label captions.
-class game : public VbForm {
+class game : public TavrelForm {
     Q_OBJECT
 public:
     explicit game(TavrelApp &app);

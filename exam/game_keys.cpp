@@ -1,12 +1,17 @@
 // Judging the answer at Enter and following the typing at every key release.
 #include "game.h"
 
-#include "app/dialogs.h"
-#include "app/platform.h"
-#include "app/vbcontrols.h"
 #include "core/textrules.h"
 #include "core/vbnumber.h"
 #include "corpus/corpus.h"
+#include "kit/dialogs.h"
+#include "kit/platform.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 
 #include <QCheckBox>
 

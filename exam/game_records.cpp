@@ -2,8 +2,13 @@
 // precision; a record line is the exam mode, "得分：" and the score.
 #include "game.h"
 
-#include "app/vbcontrols.h"
 #include "core/vbnumber.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 
 #include <QListWidget>
 

@@ -2,11 +2,16 @@
 #include "game.h"
 
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "core/textrules.h"
 #include "core/vbnumber.h"
 #include "corpus/corpus.h"
 #include "exam/inf.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 
 #include <QCheckBox>
 

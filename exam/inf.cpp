@@ -1,13 +1,14 @@
 #include "inf.h"
 
-#include "app/designtable.h"
-#include "app/platform.h"
-#include "app/vbcontrols.h"
+#include "kit/controllayout.h"
+#include "kit/designtable.h"
+#include "kit/platform.h"
+#include "kit/vbtextarea.h"
 
 namespace tavrel {
 
 inf::inf(TavrelApp &app)
-    : VbForm(
+    : TavrelForm(
         app, QStringLiteral("inf"), QStringLiteral("内容"), 9045, 2445, Border::FixedToolWindow)
     , Text1(new VbTextArea(this))
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/vbform.h"
+#include "app/tavrelform.h"
 
 namespace tavrel {
 
@@ -8,7 +8,7 @@ class VbTextArea;
 
 // The exam's pop-up text view: shows the entry's title during the recall phase, above all
 // other windows. The exam shows, hides and closes it; its own close box only closes it.
-class inf : public VbForm {
+class inf : public TavrelForm {
     Q_OBJECT
 public:
     explicit inf(TavrelApp &app);

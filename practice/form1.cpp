@@ -3,13 +3,23 @@
 // itself in form1_sets.cpp, form1_typing.cpp and form1_statistics.cpp.
 #include "form1.h"
 
-#include "app/artwork.h"
-#include "app/designtable.h"
-#include "app/platform.h"
+#include "app/form2.h"
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "corpus/corpus.h"
+#include "kit/artwork.h"
+#include "kit/controllayout.h"
+#include "kit/designtable.h"
+#include "kit/picturebox.h"
+#include "kit/platform.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vblistbox.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 
+#include <QCheckBox>
 #include <QMouseEvent>
 
 namespace tavrel {
@@ -137,7 +147,7 @@ void styleTextArea(VbTextArea *area)
 } // namespace
 
 Form1::Form1(TavrelApp &app)
-    : VbForm(app, QStringLiteral("Form1"), QStringLiteral("Tavrel打字员"), 11910, 8370,
+    : TavrelForm(app, QStringLiteral("Form1"), QStringLiteral("Tavrel打字员"), 11910, 8370,
         Border::FixedSingle)
     , Label21(new VbLabel(this))
     , Label1(new VbLabel(this))
@@ -291,7 +301,7 @@ void Form1::Form_Load()
     setLeftTop(this, 0, -50);
     SetWindowPos(this, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
 
-    showNormalPictures(*this, pictureButtons);
+    showNormalPictures(*this, *app().form2(), pictureButtons);
     const QCursor hand = handCursor(Image1->picture());
     for (const PictureButton<Form1> &design : pictureButtons)
         (this->*design.member)->setMouseIcon(hand);
@@ -328,7 +338,7 @@ void Form1::LXBC()
 
 void Form1::showStorePicture(PictureBox *button, ButtonState state)
 {
-    showButtonPicture(*this, pictureButtons, button, state);
+    showButtonPicture(*this, *app().form2(), pictureButtons, button, state);
 }
 
 void Form1::showEvent(QShowEvent *event)

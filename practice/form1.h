@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/vbform.h"
+#include "app/tavrelform.h"
 
 #include <QString>
 
@@ -21,7 +21,7 @@ class VbTimer;
 
 // The main window: typing practice. One corpus line at a time is the question (Label1); the
 // user types it into Text1 and presses Enter. Counters and modes live as label captions.
-class Form1 : public VbForm {
+class Form1 : public TavrelForm {
     Q_OBJECT
 public:
     explicit Form1(TavrelApp &app);

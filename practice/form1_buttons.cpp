@@ -2,8 +2,8 @@
 // picture buttons (their table is in form1.cpp).
 #include "form1.h"
 
-#include "app/designtable.h"
 #include "app/tavrelapp.h"
+#include "kit/designtable.h"
 
 namespace tavrel {
 

@@ -2,8 +2,16 @@
 // question, and the question and title pop-ups.
 #include "form1.h"
 
-#include "app/platform.h"
-#include "app/vbcontrols.h"
+#include "kit/picturebox.h"
+#include "kit/platform.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
+
+#include <QListWidget>
 
 namespace tavrel {
 

@@ -2,11 +2,18 @@
 // finger marker) and the seconds tick.
 #include "form1.h"
 
-#include "app/platform.h"
-#include "app/vbcontrols.h"
 #include "core/textrules.h"
 #include "core/vbnumber.h"
 #include "corpus/corpus.h"
+#include "kit/controllayout.h"
+#include "kit/picturebox.h"
+#include "kit/platform.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "practice/fingertable.h"
 
 namespace tavrel {

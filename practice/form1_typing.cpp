@@ -2,12 +2,20 @@
 // spaces, and the practice moves on (sequential sets) or repeats its entry (selective).
 #include "form1.h"
 
-#include "app/dialogs.h"
-#include "app/vbcontrols.h"
 #include "core/textrules.h"
 #include "core/vbnumber.h"
 #include "corpus/corpus.h"
+#include "kit/dialogs.h"
+#include "kit/picturebox.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "practice/practicemode.h"
+
+#include <QCheckBox>
 
 namespace tavrel {
 

@@ -1,11 +1,20 @@
 #include "form5.h"
 
-#include "app/artwork.h"
-#include "app/designtable.h"
-#include "app/platform.h"
+#include "app/form2.h"
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "corpus/corpus.h"
+#include "kit/artwork.h"
+#include "kit/controllayout.h"
+#include "kit/designtable.h"
+#include "kit/picturebox.h"
+#include "kit/platform.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vblistbox.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
+#include "reading/readingvariables.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -89,7 +98,7 @@ constexpr double readingPoints = 12; // the two reading boxes until a size is ch
 } // namespace
 
 Form5::Form5(TavrelApp &app)
-    : VbForm(
+    : TavrelForm(
         app, QStringLiteral("Form5"), QStringLiteral("快速阅读"), 11880, 8595, Border::FixedDialog)
     , Text1(new VbTextArea(this))
     , Text2(new VbTextArea(this))
@@ -111,8 +120,8 @@ Form5::Form5(TavrelApp &app)
     , Picture4(new PictureBox(this))
     , Label5(new VbLabel(this))
     , Timer1(new VbTimer(this))
-    , readingPosition(app.form5Variables.readingPosition)
-    , readingInterval(app.form5Variables.readingInterval)
+    , readingPosition(app.form5Variables().readingPosition)
+    , readingInterval(app.form5Variables().readingInterval)
 {
     setWindowIcon(applicationIcon());
     setBackgroundArtwork(QStringLiteral("background_form5"), { 800, 560 });
@@ -172,7 +181,7 @@ void Form5::createControls()
 
     placePictureButtons(*this, pictureButtons);
     Picture1->setPicture(artwork(QStringLiteral("button_exit"), { 113, 57 }));
-    showNormalPictures(*this, pictureButtons);
+    showNormalPictures(*this, *app().form2(), pictureButtons);
 
     TAVREL_NAME(Text3);
     placeTwips(Text3, 7920, 380, 2655, 270);
@@ -272,7 +281,7 @@ void Form5::Picture4_Click()
 
 void Form5::showStorePicture(PictureBox *button, ButtonState state)
 {
-    showButtonPicture(*this, pictureButtons, button, state);
+    showButtonPicture(*this, *app().form2(), pictureButtons, button, state);
 }
 
 void Form5::Picture2_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)

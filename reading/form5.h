@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/vbform.h"
+#include "app/tavrelform.h"
 #include "core/readingstep.h"
 
 #include <Qt>
@@ -22,7 +22,7 @@ class VbTimer;
 // Fast reading and code search. Automatic reading types the corpus out one character per tick
 // from the start line in Text4, titles into Text1 and code into Text2, and wraps after line
 // 5150; the list jumps to an entry; the two search buttons fill Text2 with what they find.
-class Form5 : public VbForm {
+class Form5 : public TavrelForm {
     Q_OBJECT
 public:
     explicit Form5(TavrelApp &app);

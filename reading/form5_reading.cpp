@@ -1,11 +1,16 @@
 // Form5: automatic reading, the jump to an entry and the code search.
 #include "form5.h"
 
-#include "app/dialogs.h"
-#include "app/vbcontrols.h"
 #include "core/codesearch.h"
 #include "core/vbnumber.h"
 #include "corpus/corpus.h"
+#include "kit/dialogs.h"
+#include "kit/picturebox.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 
 #include <QCheckBox>
 #include <QListWidget>

@@ -1,11 +1,16 @@
 #include "form6.h"
 
-#include "app/designtable.h"
-#include "app/platform.h"
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "core/vbnumber.h"
 #include "corpus/corpus.h"
+#include "kit/controllayout.h"
+#include "kit/designtable.h"
+#include "kit/platform.h"
+#include "kit/vblabel.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
+#include "reading/readingvariables.h"
 
 #include <QScreen>
 
@@ -67,7 +72,7 @@ void paintLabelButton(VbLabel *label)
 } // namespace
 
 Form6::Form6(TavrelApp &app)
-    : VbForm(app, QStringLiteral("Form6"), QString(), 12000, 1230, Border::None)
+    : TavrelForm(app, QStringLiteral("Form6"), QString(), 12000, 1230, Border::None)
     , Text1(new VbTextArea(this))
     , Text2(new VbTextArea(this))
     , Text3(new VbTextBox(this))
@@ -79,7 +84,7 @@ Form6::Form6(TavrelApp &app)
     , Label4(new VbLabel(this))
     , Label5(new VbLabel(this))
     , Timer1(new VbTimer(this))
-    , spritePosition(app.module1.spritePosition)
+    , spritePosition(app.module1().spritePosition)
 {
     setBackgroundArtwork(QStringLiteral("background_form6"), { 800, 85 });
     createControls();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/vbform.h"
+#include "app/tavrelform.h"
 #include "core/readingstep.h"
 
 namespace tavrel {
@@ -13,7 +13,7 @@ class VbTimer;
 // The reading sprite: a topmost borderless strip that types the corpus out every 80 ms from
 // line 101. Its label buttons pause and continue, restart at line 101 or at the line typed
 // into Text3, move the strip up and down, and return to the fast-reading window.
-class Form6 : public VbForm {
+class Form6 : public TavrelForm {
     Q_OBJECT
 public:
     explicit Form6(TavrelApp &app);

@@ -5,7 +5,7 @@
 // pixels as the program draws them. The resource compiler packs them with zstd, which the
 // program unpacks ten times faster than it decodes a PNG. Run it with QT_QPA_PLATFORM=offscreen:
 // the text in the drawings needs Qt's fonts.
-#include "app/artwork.h"
+#include "kit/artwork.h"
 
 #include <QDir>
 #include <QFile>

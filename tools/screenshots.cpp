@@ -1,20 +1,29 @@
 // Walks through every window of the program and saves a picture of each into the folder
 // given on the command line (scripts/screenshots.sh runs it under Xvfb).
-#include "app/artwork.h"
-#include "app/dialogs.h"
-#include "app/platform.h"
 #include "app/start.h"
 #include "app/startup.h"
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "exam/game.h"
 #include "exam/inf.h"
+#include "kit/artwork.h"
+#include "kit/dialogs.h"
+#include "kit/picturebox.h"
+#include "kit/platform.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "practice/form1.h"
 #include "reading/form5.h"
 #include "reading/form6.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QScreen>
 #include <QThread>
 

@@ -7,16 +7,23 @@
 //                                  once in every face the windows use, so that glyphs drawn
 //                                  for the first time do not count as growth
 //   tavrel_soak --keys             the time of one key in each box holding 100,000 characters
-#include "app/dialogs.h"
 #include "app/start.h"
 #include "app/startup.h"
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "corpus/corpus.h"
 #include "exam/game.h"
+#include "kit/dialogs.h"
+#include "kit/picturebox.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "practice/form1.h"
 #include "reading/form5.h"
 #include "reading/form6.h"
+#include "reading/readingvariables.h"
 #include "tools/processmemory.h"
 
 #include <QApplication>
@@ -145,9 +152,9 @@ int soak(int minutes, bool warm)
         }
         std::printf("minute %d: resident %lld KiB, heap in use %lld KiB; exam line %d, %d answers; "
                     "reader line %d; sprite line %d\n",
-            minute, last, lastHeap, program.gameVariables.currentLine, answered,
-            program.form5Variables.readingPosition.lineNumber,
-            program.module1.spritePosition.lineNumber);
+            minute, last, lastHeap, program.gameVariables().currentLine, answered,
+            program.form5Variables().readingPosition.lineNumber,
+            program.module1().spritePosition.lineNumber);
         std::fflush(stdout);
         if (minute == minutes) {
             for (QWidget *window : { static_cast<QWidget *>(exam), static_cast<QWidget *>(reading),

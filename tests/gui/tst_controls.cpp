@@ -1,6 +1,10 @@
 // The control kinds and platform helpers every window is built from.
-#include "app/platform.h"
-#include "app/vbcontrols.h"
+#include "kit/platform.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 
 #include <QInputMethodEvent>
 #include <QtTest>

@@ -2,7 +2,7 @@
 // the countdown, "开始" and "停止", the pop-up, leaving and reopening.
 #include "tst_exam_fixture.h"
 
-#include "app/platform.h"
+#include "kit/platform.h"
 
 using namespace tavrel;
 
@@ -201,7 +201,7 @@ void tst_Exam::newWindowState()
     QCOMPARE(exam->Timer1->interval(), 1000);
     QVERIFY(!exam->Timer1->isEnabled());
     QVERIFY(!exam->Timer1->isActive());
-    QCOMPARE(program->gameVariables.scoreFactor, qint16(2));
+    QCOMPARE(program->gameVariables().scoreFactor, qint16(2));
     QVERIFY(!program->existingInf());
     QCOMPARE(exam->Text1->font().pointSizeF(), 12.0);
     QVERIFY(exam->Text1->font().bold());
@@ -300,9 +300,9 @@ void tst_Exam::chooseEntry()
     QCOMPARE(exam->Timer1->interval(), 1000);
     QVERIFY(exam->Text1->isVisible());
     QVERIFY(!program->existingInf());
-    QCOMPARE(program->gameVariables.selectedTitleLine, titleLine);
-    QCOMPARE(program->gameVariables.currentLine, titleLine + 1);
-    QCOMPARE(program->gameVariables.selectedEntryLength, entryLines.toInt());
+    QCOMPARE(program->gameVariables().selectedTitleLine, titleLine);
+    QCOMPARE(program->gameVariables().currentLine, titleLine + 1);
+    QCOMPARE(program->gameVariables().selectedEntryLength, entryLines.toInt());
 }
 
 void tst_Exam::chooseAfterStopAndStart()
@@ -364,7 +364,7 @@ void tst_Exam::sequentialStart()
     QVERIFY(exam->Text1->isVisible()); // a new question is shown, also after "开始"
     QCOMPARE(exam->Label13->caption(), entryLines);
     QCOMPARE(exam->Label28->caption(), lengthWithoutSpaces);
-    QCOMPARE(program->gameVariables.currentLine, 102);
+    QCOMPARE(program->gameVariables().currentLine, 102);
 }
 
 void tst_Exam::speeds_data()
@@ -403,7 +403,7 @@ void tst_Exam::speeds()
 
     QCOMPARE(exam->Check1->isChecked(), fast);
     QCOMPARE(exam->Check2->isChecked(), medium);
-    QCOMPARE(int(program->gameVariables.scoreFactor), factor);
+    QCOMPARE(int(program->gameVariables().scoreFactor), factor);
     QCOMPARE(exam->Timer1->interval(), interval);
     // A speed neither starts nor stops the countdown, nor changes its label.
     QCOMPARE(exam->Timer1->isActive(), running);
@@ -646,7 +646,7 @@ void tst_Exam::leaving()
     QCOMPARE(main->Label3->caption(), QString());
     QVERIFY(QTest::qWaitForWindowActive(main));
     QTRY_VERIFY(main->Text1->hasFocus());
-    QCOMPARE(program->gameVariables.currentLine, 103); // the variables outlive the window
+    QCOMPARE(program->gameVariables().currentLine, 103); // the variables outlive the window
 
     exam = openExam();
     QVERIFY(exam != nullptr);
@@ -656,11 +656,14 @@ void tst_Exam::leaving()
     QCOMPARE(exam->List1->count(), 0);
     QVERIFY(exam->List1->isHidden());
     QVERIFY(!exam->Check2->isChecked());
-    QCOMPARE(program->gameVariables.scoreFactor, qint16(2));
+    QCOMPARE(program->gameVariables().scoreFactor, qint16(2));
     QCOMPARE(exam->Combo1->count(), corpus::titleCount);
     QVERIFY(!exam->Timer1->isActive());
     QVERIFY(!program->existingInf());
 }
 
 QTEST_MAIN(tst_Exam)
+#include "exam/gamevariables.h"
 #include "tst_exam.moc"
+
+#include <QCheckBox>

@@ -1,7 +1,7 @@
 // Judging answers in both exam modes, the lamps and typed mirror, the score and the records.
 #include "tst_exam_fixture.h"
 
-#include "app/platform.h"
+#include "kit/platform.h"
 
 using namespace tavrel;
 
@@ -165,7 +165,7 @@ void tst_ExamChecking::selective()
     giveAnswers(answers);
 
     QCOMPARE(exam->Label10->caption(), score);
-    QCOMPARE(program->gameVariables.currentLine, currentLine);
+    QCOMPARE(program->gameVariables().currentLine, currentLine);
     QCOMPARE(exam->Text1->text(), question(currentLine));
     QCOMPARE(exam->Label17->caption(), QString::number(question(currentLine).size()));
     QCOMPARE(exam->Label4->caption(), countdown);
@@ -226,7 +226,7 @@ void tst_ExamChecking::sequential()
     giveAnswers(answers);
 
     QCOMPARE(exam->Label10->caption(), score);
-    QCOMPARE(program->gameVariables.currentLine, currentLine);
+    QCOMPARE(program->gameVariables().currentLine, currentLine);
     QCOMPARE(exam->Text1->text(), question(currentLine));
     QCOMPARE(exam->Label6->caption(), line(titleLine)); // as the corpus holds it
     QCOMPARE(exam->Label4->caption(), QString::number(question(currentLine).size()));
@@ -262,7 +262,7 @@ void tst_ExamChecking::wholeSequentialWalk()
         }
         if (n == corpus::lastLine)
             break; // never asked: the walk starts again after line 5148
-        QCOMPARE(program->gameVariables.currentLine, n);
+        QCOMPARE(program->gameVariables().currentLine, n);
         QCOMPARE(exam->Text1->text(), question(n));
         QCOMPARE(exam->Label6->caption(), line(lastTitle));
         QVERIFY(observer.messages.isEmpty());
@@ -275,7 +275,7 @@ void tst_ExamChecking::wholeSequentialWalk()
     // The last line is loaded, not yet lower-cased, before the message; then the walk restarts.
     QCOMPARE(observer.question, line(corpus::lastLine));
     QCOMPARE(observer.title, line(corpus::lastLine - 1));
-    QCOMPARE(program->gameVariables.currentLine, 102);
+    QCOMPARE(program->gameVariables().currentLine, 102);
     QCOMPARE(exam->Label6->caption(), line(101));
     QCOMPARE(exam->Text1->text(), question(102));
     QCOMPARE(exam->Label4->caption(), QStringLiteral("54"));
@@ -398,7 +398,7 @@ void tst_ExamChecking::sequentialRecordAtMediumSpeed()
     QCOMPARE(exam->List1->item(1)->text(), QStringLiteral("顺序式记忆得分：3"));
     QCOMPARE(exam->List1->item(2)->text(), QStringLiteral("顺序式记忆得分：0"));
     QVERIFY(exam->List1->isVisible());
-    QCOMPARE(program->gameVariables.currentLine, 104); // the records leave the round alone
+    QCOMPARE(program->gameVariables().currentLine, 104); // the records leave the round alone
 }
 
 void tst_ExamChecking::scoreResetKeepsTheRound()
@@ -419,4 +419,5 @@ void tst_ExamChecking::scoreResetKeepsTheRound()
 }
 
 QTEST_MAIN(tst_ExamChecking)
+#include "exam/gamevariables.h"
 #include "tst_exam_checking.moc"

@@ -3,11 +3,17 @@
 // Shared setup of the exam tests: a fresh program with the exam opened as the main window's
 // "记忆考场" button does, scripted message boxes, and the user's actions on the exam window.
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "core/textrules.h"
 #include "corpus/corpus.h"
 #include "exam/game.h"
 #include "exam/inf.h"
+#include "kit/picturebox.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "practice/form1.h"
 #include "support/guitest.h"
 

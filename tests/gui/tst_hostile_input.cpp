@@ -3,13 +3,20 @@
 // states what the program does with that text; no row may bring a message that is not specified,
 // stop the program or leave a counter that does not read as a number.
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "core/textrules.h"
 #include "core/vbnumber.h"
 #include "corpus/corpus.h"
+#include "kit/picturebox.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "practice/form1.h"
 #include "reading/form5.h"
 #include "reading/form6.h"
+#include "reading/readingvariables.h"
 #include "support/guitest.h"
 #include "support/hostile.h"
 #include "support/monkey.h"
@@ -170,7 +177,7 @@ private slots:
 
         QVERIFY(reading->Check1->isChecked());
         QCOMPARE(reading->Text4->text(), startLine);
-        QCOMPARE(program->form5Variables.readingPosition.lineNumber, line);
+        QCOMPARE(program->form5Variables().readingPosition.lineNumber, line);
         reading->Timer1_Timer();
         const QString first = test::line(line).left(1);
         QCOMPARE((corpus::isTitleLine(test::line(line)) ? reading->Text1 : reading->Text2)->text(),
@@ -261,7 +268,7 @@ private slots:
 
         QCOMPARE(sprite->Timer1->isActive(), line != 0);
         QCOMPARE(sprite->Label1->isEnabled(), line == 0);
-        QCOMPARE(program->module1.spritePosition.lineNumber, line != 0 ? line : 101);
+        QCOMPARE(program->module1().spritePosition.lineNumber, line != 0 ? line : 101);
         if (line != 0) {
             sprite->Timer1_Timer();
             QCOMPARE(sprite->Text3->text(), QString::number(line));

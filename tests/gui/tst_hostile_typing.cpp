@@ -3,11 +3,17 @@
 // with that text; afterwards the box still works, the counters read as numbers and no message
 // has been shown.
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "core/textrules.h"
 #include "corpus/corpus.h"
 #include "exam/game.h"
 #include "exam/inf.h"
+#include "kit/picturebox.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "practice/form1.h"
 #include "reading/form5.h"
 #include "reading/form6.h"
@@ -154,12 +160,12 @@ private slots:
         QCOMPARE(exam->Text2->text(), QString());
         QCOMPARE(exam->Label4->caption(), QStringLiteral("54"));
         QVERIFY(exam->Timer1->isActive());
-        QCOMPARE(program->gameVariables.currentLine, 102);
+        QCOMPARE(program->gameVariables().currentLine, 102);
         verifySane();
 
         test::user::commit(exam->Text2, question(102));
         enter(exam->Text2);
-        QCOMPARE(program->gameVariables.currentLine, 103);
+        QCOMPARE(program->gameVariables().currentLine, 103);
         QCOMPARE(exam->Label10->caption(), QStringLiteral("0")); // -2, +4, -2
     }
 

@@ -2,9 +2,15 @@
 // combo box, check box, option button or picture box, that control lies on top and takes the
 // click.
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
-#include "app/vbform.h"
 #include "exam/game.h"
+#include "kit/controllayout.h"
+#include "kit/vbcombobox.h"
+#include "kit/vbform.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "support/guitest.h"
 
 #include <QAbstractItemView>

@@ -1,17 +1,24 @@
 // Code must read right: every face that shows code or titles tells look-alike characters
 // apart, list rows are tall enough for "_" and ",", and a long question wraps inside its words
 // instead of running past the edge of its box.
-#include "app/platform.h"
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
-#include "app/vbform.h"
 #include "corpus/corpus.h"
 #include "exam/game.h"
+#include "kit/picturebox.h"
+#include "kit/platform.h"
+#include "kit/vbcombobox.h"
+#include "kit/vbform.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "practice/form1.h"
 #include "support/guitest.h"
 
 #include <QAbstractItemView>
 #include <QImage>
+#include <QListWidget>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextLayout>

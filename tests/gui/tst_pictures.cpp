@@ -1,10 +1,16 @@
 // Picture buttons: pressed picture between mouse-down and mouse-up, store picture sizes,
 // and which controls carry the hand pointer.
-#include "app/artwork.h"
 #include "app/form2.h"
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "exam/game.h"
+#include "kit/artwork.h"
+#include "kit/picturebox.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "practice/form1.h"
 #include "reading/form5.h"
 #include "reading/form6.h"

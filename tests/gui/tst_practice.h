@@ -3,12 +3,21 @@
 // The fixture shared by the practice window's tests: a fresh program with its main window
 // shown, scripted dialogs, and the ways a user types, clicks and starts a practice set.
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "core/textrules.h"
 #include "corpus/corpus.h"
+#include "kit/picturebox.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "practice/form1.h"
 #include "support/guitest.h"
 
+#include <QCheckBox>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QtTest>
 #include <memory>
 

@@ -2,7 +2,7 @@
 // rating, next-character hint and finger marker.
 #include "tst_practice.h"
 
-#include "app/platform.h"
+#include "kit/platform.h"
 
 using namespace tavrel;
 

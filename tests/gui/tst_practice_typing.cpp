@@ -2,8 +2,13 @@
 // skipped, wrap after the last line, the chosen entry repeated) and the completion messages.
 #include "tst_practice.h"
 
-#include "app/vbcontrols.h"
 #include "exam/game.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 
 using namespace tavrel;
 

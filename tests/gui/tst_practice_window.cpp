@@ -2,8 +2,8 @@
 // options, the question pop-up and the buttons that leave the window.
 #include "tst_practice.h"
 
-#include "app/platform.h"
 #include "exam/game.h"
+#include "kit/platform.h"
 #include "reading/form5.h"
 
 using namespace tavrel;

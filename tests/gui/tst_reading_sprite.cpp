@@ -1,14 +1,24 @@
 // The reading sprite: opening from the fast-reading window, reading, pause and continue, Go
 // and First, moving the strip, the tooltip of the record pointer and the way back.
-#include "app/platform.h"
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "corpus/corpus.h"
+#include "kit/picturebox.h"
+#include "kit/platform.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "practice/form1.h"
 #include "reading/form5.h"
 #include "reading/form6.h"
+#include "reading/readingvariables.h"
 #include "support/guitest.h"
 
+#include <QCheckBox>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QScreen>
 #include <QtTest>
 
@@ -120,8 +130,8 @@ private slots:
         QCOMPARE(controls(), readingState);
         for (VbLabel *always : { sprite->Label2, sprite->Label3, sprite->Label4, sprite->Label5 })
             QVERIFY(always->isEnabled());
-        QCOMPARE(program->module1.spritePosition.lineNumber, 101);
-        QCOMPARE(program->module1.spritePosition.charPos, 1);
+        QCOMPARE(program->module1().spritePosition.lineNumber, 101);
+        QCOMPARE(program->module1().spritePosition.charPos, 1);
 
         tick();
         QCOMPARE(sprite->Text1->text(), QStringLiteral("1"));
@@ -255,7 +265,7 @@ private slots:
             return;
         }
         QCOMPARE(controls(), readingState);
-        QCOMPARE(program->module1.spritePosition.lineNumber, lineNumber);
+        QCOMPARE(program->module1().spritePosition.lineNumber, lineNumber);
         QCOMPARE(sprite->Text1->text(), QString());
         QCOMPARE(sprite->Text2->text(), QString());
         tick();
@@ -287,8 +297,8 @@ private slots:
         click(sprite->Label2);
         QCOMPARE(sprite->Text1->text(), QString());
         QCOMPARE(sprite->Text2->text(), QString());
-        QCOMPARE(program->module1.spritePosition.lineNumber, 101);
-        QCOMPARE(program->module1.spritePosition.charPos, 1);
+        QCOMPARE(program->module1().spritePosition.lineNumber, 101);
+        QCOMPARE(program->module1().spritePosition.charPos, 1);
         tick();
         QCOMPARE(sprite->Text1->text(), QStringLiteral("1"));
     }
@@ -388,7 +398,7 @@ private slots:
         click(reading->Picture4);
         sprite = program->existingForm6();
         QVERIFY(sprite);
-        QCOMPARE(program->module1.spritePosition.lineNumber, 101);
+        QCOMPARE(program->module1().spritePosition.lineNumber, 101);
         QCOMPARE(sprite->Text3->text(), QStringLiteral("101"));
         QCOMPARE(controls(), readingState);
     }

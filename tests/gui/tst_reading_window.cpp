@@ -1,15 +1,25 @@
 // The fast-reading window: its design, automatic reading with the start-line check and the
 // speeds, the jump through the list, the font sizes, the code search and the way in and out.
-#include "app/platform.h"
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "core/codesearch.h"
 #include "corpus/corpus.h"
+#include "kit/picturebox.h"
+#include "kit/platform.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "practice/form1.h"
 #include "reading/form5.h"
 #include "reading/form6.h"
 #include "support/guitest.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QtTest>
 
 using namespace tavrel;

@@ -1,16 +1,25 @@
 // Start-up and ending: the splash hands over to the main window (sixth tick, click or
 // double-click) with the title lists already built, and the main window ends the program.
 #include "app/form2.h"
-#include "app/platform.h"
 #include "app/start.h"
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "corpus/corpus.h"
 #include "exam/game.h"
+#include "kit/picturebox.h"
+#include "kit/platform.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "practice/form1.h"
 #include "reading/form5.h"
 #include "support/guitest.h"
 
+#include <QCheckBox>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QtTest>
 #include <memory>
 

@@ -1,13 +1,19 @@
 // What a real window manager makes of the windows: which actions openbox offers for each of
 // them (_NET_WM_ALLOWED_ACTIONS, read with xprop) and where the windows end up. Runs on X11
 // under scripts/with-openbox.sh, which CTest does; elsewhere every test skips.
-#include "app/dialogs.h"
-#include "app/platform.h"
 #include "app/start.h"
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "exam/game.h"
 #include "exam/inf.h"
+#include "kit/dialogs.h"
+#include "kit/picturebox.h"
+#include "kit/platform.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "practice/form1.h"
 #include "reading/form5.h"
 #include "reading/form6.h"

@@ -2,7 +2,7 @@
 
 #include "tools/processmemory.h"
 
-#include "app/dialogs.h"
+#include "kit/dialogs.h"
 
 #include <QPoint>
 #include <QString>

@@ -2,10 +2,11 @@
 // question, start a round, search, read from a line), so that the walk reaches deep states.
 #include "monkey.h"
 
-#include "app/vbcontrols.h"
 #include "core/textrules.h"
 #include "corpus/corpus.h"
 #include "hostile.h"
+#include "kit/vblabel.h"
+#include "kit/vbtextarea.h"
 #include "userevents.h"
 
 namespace tavrel::test {

@@ -3,13 +3,20 @@
 #include "monkey.h"
 
 #include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
 #include "corpus/corpus.h"
 #include "exam/game.h"
 #include "hostile.h"
+#include "kit/picturebox.h"
+#include "kit/vbcombobox.h"
+#include "kit/vblabel.h"
+#include "kit/vbshape.h"
+#include "kit/vbtextarea.h"
+#include "kit/vbtextbox.h"
+#include "kit/vbtimer.h"
 #include "practice/form1.h"
 #include "reading/form5.h"
 #include "reading/form6.h"
+#include "reading/readingvariables.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -149,15 +156,15 @@ QString brokenInvariant(TavrelApp &program)
                     .arg(counter->objectName(), counter->caption());
         }
     }
-    if (!isLineOrZero(program.gameVariables.currentLine, corpus::endMarkerLine))
-        return QStringLiteral("the exam's line is %1").arg(program.gameVariables.currentLine);
-    if (!isLineOrZero(program.form5Variables.readingPosition.lineNumber, corpus::lastLine))
+    if (!isLineOrZero(program.gameVariables().currentLine, corpus::endMarkerLine))
+        return QStringLiteral("the exam's line is %1").arg(program.gameVariables().currentLine);
+    if (!isLineOrZero(program.form5Variables().readingPosition.lineNumber, corpus::lastLine))
         return QStringLiteral("the reader's line is %1")
-            .arg(program.form5Variables.readingPosition.lineNumber);
+            .arg(program.form5Variables().readingPosition.lineNumber);
     if (program.existingForm6()
-        && !isLineOrZero(program.module1.spritePosition.lineNumber, corpus::lastLine))
+        && !isLineOrZero(program.module1().spritePosition.lineNumber, corpus::lastLine))
         return QStringLiteral("the sprite's line is %1")
-            .arg(program.module1.spritePosition.lineNumber);
+            .arg(program.module1().spritePosition.lineNumber);
     return QString();
 }
 

@@ -5,7 +5,7 @@
 
 namespace tavrel {
 
-class TavrelApp;
+class FormHost;
 
 // A top-level window of the program: fixed client size in twips, an optional background
 // picture, and the closing rule (Form_Unload runs, then the window is destroyed).
@@ -16,10 +16,9 @@ public:
     // so that the window can go to the taskbar.
     enum class Border { FixedSingle, FixedDialog, FixedToolWindow, None };
 
-    VbForm(TavrelApp &app, const QString &name, const QString &caption, int clientWidthTwips,
+    VbForm(FormHost &host, const QString &name, const QString &caption, int clientWidthTwips,
         int clientHeightTwips, Border border);
 
-    TavrelApp &app() const { return m_app; }
     void setBackgroundPicture(const QPixmap &picture);
     // The drawing assets/<name> as the background, drawn when the window is first painted or
     // its background is asked for: a window that is never shown costs no pixels.
@@ -34,7 +33,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    TavrelApp &m_app;
+    FormHost &m_host;
     mutable QPixmap m_background;
     QString m_backgroundArtwork;
     QSize m_backgroundSize;

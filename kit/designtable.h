@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/form2.h"
-#include "app/tavrelapp.h"
-#include "app/vbcontrols.h"
+#include "kit/controllayout.h"
+#include "kit/picturebox.h"
+#include "kit/picturestore.h"
 
 #include <QRadioButton>
 #include <cstddef>
@@ -77,22 +77,23 @@ void connectPictureButtons(Window &window, const PictureButton<Window> (&buttons
 
 // The button shows its store picture for the state; one with its own picture keeps it.
 template <typename Window, std::size_t N>
-void showButtonPicture(Window &window, const PictureButton<Window> (&buttons)[N],
-    PictureBox *button, ButtonState state)
+void showButtonPicture(Window &window, const PictureStore &store,
+    const PictureButton<Window> (&buttons)[N], PictureBox *button, ButtonState state)
 {
     for (const PictureButton<Window> &design : buttons) {
         if (window.*design.member != button || design.normal == 0)
             continue;
-        button->setPicture(window.app().form2()->picture(
-            state == ButtonState::Pressed ? design.pressed : design.normal));
+        button->setPicture(
+            store.picture(state == ButtonState::Pressed ? design.pressed : design.normal));
     }
 }
 
 template <typename Window, std::size_t N>
-void showNormalPictures(Window &window, const PictureButton<Window> (&buttons)[N])
+void showNormalPictures(
+    Window &window, const PictureStore &store, const PictureButton<Window> (&buttons)[N])
 {
     for (const PictureButton<Window> &design : buttons)
-        showButtonPicture(window, buttons, window.*design.member, ButtonState::Normal);
+        showButtonPicture(window, store, buttons, window.*design.member, ButtonState::Normal);
 }
 
 } // namespace tavrel

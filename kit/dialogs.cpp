@@ -1,6 +1,6 @@
-#include "dialogs.h"
+#include "kit/dialogs.h"
 
-#include "vbform.h"
+#include "kit/vbform.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -1,19 +1,19 @@
-#include "vbform.h"
+#include "kit/vbform.h"
 
-#include "artwork.h"
-#include "platform.h"
-#include "tavrelapp.h"
-#include "vbcontrols.h"
+#include "kit/artwork.h"
+#include "kit/controllayout.h"
+#include "kit/formhost.h"
+#include "kit/platform.h"
 
 #include <QCloseEvent>
 #include <QPainter>
 
 namespace tavrel {
 
-VbForm::VbForm(TavrelApp &app, const QString &name, const QString &caption, int clientWidthTwips,
+VbForm::VbForm(FormHost &host, const QString &name, const QString &caption, int clientWidthTwips,
     int clientHeightTwips, Border border)
     : QWidget(nullptr)
-    , m_app(app)
+    , m_host(host)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -119,10 +119,10 @@ bool VbForm::event(QEvent *event)
 void VbForm::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    if (m_app.isEnding())
+    if (m_host.isEnding())
         return;
     unloadHandler();
-    m_app.forget(this);
+    m_host.forget(this);
     deleteLater();
 }
 

@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "kit/platform.h"
 
 #include <QGuiApplication>
 #include <QWidget>

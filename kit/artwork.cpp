@@ -1,4 +1,4 @@
-#include "artwork.h"
+#include "kit/artwork.h"
 
 #include <QGuiApplication>
 #include <QImage>

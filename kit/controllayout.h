@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+
+namespace tavrel {
+
+// Labels and shapes are drawn on the window's own surface, so they lie beneath every other
+// control (text, list and combo boxes, check boxes, option buttons, picture boxes) and never
+// take its clicks. Within each layer the creation order holds.
+bool isLightweightControl(const QWidget *control);
+void stackControlLayers(QWidget *window);
+
+// Geometry and look helpers for building controls from their design values.
+void placeTwips(QWidget *control, int left, int top, int width, int height);
+void placeTwips(QWidget *control, int left, int top); // keeps the size
+void setForeBack(QWidget *control, const QColor &fore, const QColor &back = QColor());
+
+} // namespace tavrel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/textsink.h"
+
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace tavrel {
+
+// A multi-line text box. Its text keeps CR LF line breaks; appending goes to the end of the
+// document without rewriting what is there, so a reader's tick costs the same at any length.
+class VbTextArea : public QPlainTextEdit, public TextSink {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+public:
+    explicit VbTextArea(QWidget *parent = nullptr);
+    QString text() const;
+    void setText(const QString &text);
+    void setScrollBars(bool vertical);
+
+    void appendText(const QString &text) override;
+    void clearText() override { setText(QString()); }
+    void moveCaretToEnd() override;
+
+signals:
+    void dblClick();
+    void mouseMove();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void endOpenComposition();
+    void clearCompositionsLeftBehind();
+
+    bool m_lastWasCr = false;
+    bool m_composing = false;
+};
+
+} // namespace tavrel
