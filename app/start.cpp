@@ -18,6 +18,8 @@ start::start(TavrelApp &app)
     , Label1(new VbLabel(this))
     , Timer1(new VbTimer(this))
 {
+    // Not drawn on the borderless window: the name taskbars and Alt+Tab show for it.
+    setWindowTitle(QStringLiteral("Tavrel打字员"));
     TAVREL_NAME(Label1);
     Label1->setCaption(QStringLiteral("正启动"));
     Label1->setColors(vbColor(0x00FF0000));

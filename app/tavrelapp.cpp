@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 
@@ -70,6 +71,15 @@ QMargins frameMargins(const QWidget *window)
     const QRect client = window->geometry();
     return QMargins(client.left() - frame.left(), client.top() - frame.top(),
         frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+// Makes a pop-up belong to its owner window (transient for it): window managers keep it above
+// the owner, also when the owner is clicked, and show and minimise the two together.
+void belongsTo(QWidget *popUp, QWidget *owner)
+{
+    owner->winId();
+    popUp->winId();
+    popUp->windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 } // namespace
@@ -135,7 +145,9 @@ game *TavrelApp::gameWindow()
 }
 inf *TavrelApp::infWindow()
 {
-    return ensure(m_inf, *this);
+    if (!m_inf)
+        belongsTo(ensure(m_inf, *this), gameWindow());
+    return m_inf;
 }
 Form5 *TavrelApp::form5()
 {

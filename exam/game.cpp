@@ -294,8 +294,9 @@ void game::showInf()
 
 void game::focusAnswerBox()
 {
-    // The pop-up may have taken the activation on showing: typing goes on in this window.
-    if (isVisible())
+    // Typing goes on in this window. Activating it only when it is not active already: under
+    // some managers (i3) activation raises it over the pop-up.
+    if (isVisible() && !isActiveWindow())
         activateWindow();
     Text2->setFocus();
 }

@@ -12,6 +12,8 @@ inf::inf(TavrelApp &app)
         app, QStringLiteral("inf"), QStringLiteral("内容"), 9045, 2445, Border::FixedToolWindow)
     , Text1(new VbTextArea(this))
 {
+    // It shows a reminder while the user types into the exam: the keyboard stays there.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     TAVREL_NAME(Text1);
     placeTwips(Text1, 0, 0, 9015, 2415);
     Text1->setScrollBars(true);

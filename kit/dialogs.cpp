@@ -20,7 +20,7 @@ public:
         QMessageBox box(QMessageBox::NoIcon, applicationTitle, text, QMessageBox::Ok,
             QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
-        limitWindowActions(&box, false);
+        keepNormalState(&box);
         box.exec();
     }
 
@@ -33,7 +33,7 @@ public:
         dialog.setTextValue(defaultText);
         dialog.sizeHint(); // builds the dialog's layout, which then keeps it at its size
         dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
-        limitWindowActions(&dialog, false);
+        keepNormalState(&dialog);
         return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     }
 };

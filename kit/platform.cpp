@@ -2,11 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <xcb/xcb.h>
 
 namespace tavrel {
 
@@ -61,66 +57,27 @@ bool SetWindowPos(QWidget *window, int insertAfter, int x, int y, int cx, int cy
 {
     if (!window)
         return false;
-    const bool wasVisible = window->isVisible();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, insertAfter == HWND_TOPMOST);
-    window->setWindowFlag(Qt::WindowStaysOnBottomHint, insertAfter == HWND_BOTTOM);
+    // Topmost is a lasting state; the bottom is a place in the stacking order that the next
+    // click or show leaves, and taking it ends a topmost state.
+    const bool topmost = insertAfter == HWND_TOPMOST;
+    if (bool(window->windowFlags() & Qt::WindowStaysOnTopHint) != topmost) {
+        const bool wasVisible = window->isVisible();
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+        if (wasVisible)
+            window->show(); // changing the flags hides a visible window
+    }
     if (!(flags & SWP_NOMOVE))
         window->move(x, y);
     if (!(flags & SWP_NOSIZE))
         window->resize(cx, cy);
-    if (wasVisible)
-        window->show(); // changing the flags hides a visible window
+    if (insertAfter == HWND_BOTTOM)
+        window->lower();
     return true;
 }
 
-namespace {
-
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
+bool runsOnWayland()
 {
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, true, std::strlen(name), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
-QByteArray propertyBytes(
-    xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
-{
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, false, window, property, type, 0, 64), nullptr);
-    QByteArray bytes;
-    if (reply) {
-        bytes = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
-            xcb_get_property_value_length(reply));
-        std::free(reply);
-    }
-    return bytes;
-}
-
-QByteArray windowManagerName()
-{
-    const auto *x11
-        = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return {};
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const QByteArray check = propertyBytes(
-        connection, root, internAtom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
-    if (check.size() != sizeof(xcb_window_t))
-        return {};
-    xcb_window_t manager;
-    std::memcpy(&manager, check.constData(), sizeof manager);
-    return propertyBytes(connection, manager, internAtom(connection, "_NET_WM_NAME"),
-        internAtom(connection, "UTF8_STRING"));
-}
-
-} // namespace
-
-bool runsUnderOpenbox()
-{
-    return windowManagerName() == "Openbox";
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void setLeftTop(QWidget *window, int leftTwips, int topTwips)

@@ -33,16 +33,17 @@ QFont plainSongFont(double points);
 // Maps 宋体 and its relatives to installed CJK faces; call once after QApplication exists.
 void installFontSubstitutions();
 
-// Window stacking in place of the Win32 call: HWND_BOTTOM keeps the window below the others,
-// HWND_TOPMOST above them. Position and size stay as they are with SWP_NOMOVE | SWP_NOSIZE.
+// Window stacking in place of the Win32 call: HWND_TOPMOST keeps the window above the others;
+// HWND_BOTTOM puts it below them once, ending any topmost state, and the next click raises it.
+// Position and size stay as they are with SWP_NOMOVE | SWP_NOSIZE.
 constexpr int HWND_TOPMOST = -1;
 constexpr int HWND_BOTTOM = 1;
 constexpr unsigned SWP_NOSIZE = 0x0001;
 constexpr unsigned SWP_NOMOVE = 0x0002;
 bool SetWindowPos(QWidget *window, int insertAfter, int x, int y, int cx, int cy, unsigned flags);
 
-// True when the running X11 window manager names itself Openbox (_NET_SUPPORTING_WM_CHECK).
-bool runsUnderOpenbox();
+// True when the windows are Wayland surfaces: no window positions and no stay-on-top there.
+bool runsOnWayland();
 
 // Places the outer frame of a top-level window, in twips (the old Left and Top).
 void setLeftTop(QWidget *window, int leftTwips, int topTwips);

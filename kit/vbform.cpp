@@ -7,6 +7,8 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <optional>
 
 namespace tavrel {
 
@@ -34,56 +36,77 @@ VbForm::VbForm(FormHost &host, const QString &name, const QString &caption, int 
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         break;
     }
-    limitWindowActions(this, border == Border::FixedSingle);
+    keepNormalState(this);
 }
 
 namespace {
 
-// The flags alone do not do it: openbox offers full screen to every normal or dialog window,
-// fixed size or not, and minimise to every window but menus and toolbars. It goes by the X11
-// window type, which lives on the native window: Qt makes a new one when a window's flags
-// change (stay on top, stay at the bottom), so the type is written again each time.
-class WindowTypeKeeper : public QObject {
+// Window managers may maximise or make full screen a window whose size hints fix its size
+// (openbox and xfwm4 offer full screen to every normal window, i3 makes any window full
+// screen): it goes straight back to its own size and place.
+class NormalStateKeeper : public QObject {
 public:
-    WindowTypeKeeper(QWidget *window, Qt::WidgetAttribute type)
+    explicit NormalStateKeeper(QWidget *window)
         : QObject(window)
-        , m_type(type)
     {
         window->installEventFilter(this);
-        if (window->internalWinId())
-            writeType(window);
+        m_settling.setSingleShot(true);
+        m_settling.setInterval(500);
+        connect(&m_settling, &QTimer::timeout, this, [this, window] {
+            if (!enlarged(window))
+                m_place = window->geometry();
+        });
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *window = static_cast<QWidget *>(watched);
-        if (event->type() == QEvent::WinIdChange && window->internalWinId())
-            writeType(window);
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+            // Some managers move the window before they tell it is full screen: a place
+            // counts once it has lasted a moment.
+            m_settling.start();
+            break;
+        case QEvent::WindowStateChange:
+            if (enlarged(window)) {
+                m_settling.stop();
+                QTimer::singleShot(0, this, [this, window] { restore(window); });
+            }
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
 private:
-    void writeType(QWidget *window) const
+    static bool enlarged(const QWidget *window)
     {
-        // The attribute outlives the native window; set it afresh so that Qt writes it.
-        window->setAttribute(m_type, false);
-        window->setAttribute(m_type, true);
+        return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     }
 
-    const Qt::WidgetAttribute m_type;
+    void restore(QWidget *window) const
+    {
+        if (!enlarged(window))
+            return;
+        window->setWindowState(
+            window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        // The client area's place and size: the frame is not known again yet.
+        if (m_place)
+            window->setGeometry(*m_place);
+    }
+
+    QTimer m_settling;
+    std::optional<QRect> m_place; // of the client area
 };
 
 } // namespace
 
-void limitWindowActions(QWidget *window, bool minimizable)
+void keepNormalState(QWidget *window)
 {
-    // Other window managers honour a fixed size, and treat utility and menu windows as
-    // helpers: no taskbar entry, and under some no title bar. Only openbox needs the types.
-    if (!runsUnderOpenbox())
-        return;
-    new WindowTypeKeeper(
-        window, minimizable ? Qt::WA_X11NetWmWindowTypeUtility : Qt::WA_X11NetWmWindowTypeMenu);
+    new NormalStateKeeper(window);
 }
 
 void VbForm::setBackgroundPicture(const QPixmap &picture)

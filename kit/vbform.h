@@ -39,8 +39,8 @@ private:
     QSize m_backgroundSize;
 };
 
-// Tells the window manager that a fixed-size top-level window offers neither maximise nor
-// full screen, and minimise only when it is minimizable.
-void limitWindowActions(QWidget *window, bool minimizable);
+// Puts a fixed-size top-level window back to its own size and place at once when a window
+// manager maximises it or makes it full screen.
+void keepNormalState(QWidget *window);
 
 } // namespace tavrel

@@ -86,6 +86,9 @@ Form6::Form6(TavrelApp &app)
     , Timer1(new VbTimer(this))
     , spritePosition(app.module1().spritePosition)
 {
+    // Not drawn on the borderless strip, whose picture carries it: the name taskbars and
+    // Alt+Tab show for it.
+    setWindowTitle(QStringLiteral("阅读精灵"));
     setBackgroundArtwork(QStringLiteral("background_form6"), { 800, 85 });
     createControls();
     createConnections();

@@ -9,7 +9,8 @@ packages=(
     libbenchmark-dev
     fonts-arphic-uming fonts-wqy-zenhei fonts-liberation2
     xvfb xauth openbox
-    x11-utils xdotool # tests/wm reads what openbox makes of the windows
+    xfwm4 i3 # tests/wm runs under three window managers
+    x11-utils xdotool # tests/wm reads what the managers make of the windows
     libxcb1-dev # asks X11 which window manager runs; bench/startup watches for mapped windows
     desktop-file-utils dpkg-dev file
 )

@@ -94,12 +94,6 @@ private slots:
         QVERIFY(!timer.isActive());
     }
 
-    void noWindowManagerOffscreen()
-    {
-        // Without X11 the windows keep their ordinary types.
-        QVERIFY(!runsUnderOpenbox());
-    }
-
     void timerTicksAtMostEvery16Ms_data()
     {
         QTest::addColumn<int>("asked");
@@ -284,8 +278,9 @@ private slots:
         QVERIFY(SetWindowPos(&window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
         QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnBottomHint));
+        // The bottom is a one-time move that ends the topmost state and keeps nothing.
         SetWindowPos(&window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        QVERIFY(window.windowFlags() & Qt::WindowStaysOnBottomHint);
+        QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnBottomHint));
         QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
         QCOMPARE(window.geometry(), before);
     }

@@ -45,7 +45,8 @@ private slots:
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Tavrel打字员"));
         QCOMPARE(form->size(), QSize(twipsToPixels(11910), twipsToPixels(8370)));
-        QVERIFY(form->windowFlags() & Qt::WindowStaysOnBottomHint);
+        // Put at the bottom once, not kept there: a click raises it like any window.
+        QVERIFY(!(form->windowFlags() & Qt::WindowStaysOnBottomHint));
         QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint); // to the taskbar
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(form->pos(), QPoint(0, twipsToPixels(-50)));

@@ -1,6 +1,7 @@
-// What a real window manager makes of the windows: which actions openbox offers for each of
-// them (_NET_WM_ALLOWED_ACTIONS, read with xprop) and where the windows end up. Runs on X11
-// under scripts/with-openbox.sh, which CTest does; elsewhere every test skips.
+// What a real window manager makes of the windows: which actions it offers for each of them
+// (_NET_WM_ALLOWED_ACTIONS, read with xprop), their titles and taskbar entries, their stacking
+// and where they end up. Runs on X11 under scripts/with-wm.sh, which CTest does with openbox,
+// xfwm4 and i3 (named in TAVREL_WM); elsewhere every test skips.
 #include "app/start.h"
 #include "app/tavrelapp.h"
 #include "exam/game.h"
@@ -25,7 +26,10 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 #include <QtTest>
+#include <algorithm>
+#include <xcb/xcb.h>
 
 using namespace tavrel;
 
@@ -70,6 +74,17 @@ bool hasProperty(QWidget *window, const QString &property)
     return !xprop(window, property).contains(QStringLiteral("not found"));
 }
 
+QString windowManager()
+{
+    return qEnvironmentVariable("TAVREL_WM");
+}
+
+// i3 lists no allowed actions and no frame extents: it draws its own borders around clients.
+bool listsActionsAndFrames()
+{
+    return windowManager() != QLatin1String("i3");
+}
+
 // The actions the window manager offers for the window, once it manages it.
 QStringList allowedActions(QWidget *window)
 {
@@ -81,17 +96,109 @@ QStringList allowedActions(QWidget *window)
     return read();
 }
 
-// Fixed size, so never resize, maximise or full screen; minimise only where it is offered.
+// Fixed size, so never resize or maximise; minimise where the window has a minimise box. Full
+// screen may be offered (openbox and xfwm4 offer it to every normal window): the window comes
+// straight back, which requestsToEnlargeAreUndone checks.
 void checkActions(QWidget *window, bool minimizable)
 {
+    if (!listsActionsAndFrames())
+        return;
     const QStringList actions = allowedActions(window);
     QVERIFY2(!actions.isEmpty(), "the window manager does not manage the window");
     QVERIFY2(
         actions.contains(QStringLiteral("_NET_WM_ACTION_MOVE")), qPrintable(actions.join(' ')));
-    for (const char *never : { "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
-             "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_FULLSCREEN" })
+    for (const char *never :
+        { "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT" })
         QVERIFY2(!actions.contains(QLatin1String(never)), qPrintable(actions.join(' ')));
-    QCOMPARE(actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), minimizable);
+    if (minimizable)
+        QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")),
+            qPrintable(actions.join(' ')));
+}
+
+// Managers that keep a transient or stay-on-top window above a clicked owner; i3 raises any
+// clicked floating window above all others.
+bool keepsPopUpsAbove()
+{
+    return windowManager() != QLatin1String("i3");
+}
+
+// The window's ancestor among the root's children: its frame, or itself when it has none.
+xcb_window_t topLevel(xcb_connection_t *connection, xcb_window_t window)
+{
+    for (;;) {
+        xcb_query_tree_reply_t *tree
+            = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+        if (!tree)
+            return window;
+        const bool atRoot = tree->parent == tree->root;
+        const xcb_window_t parent = tree->parent;
+        free(tree);
+        if (atRoot)
+            return window;
+        window = parent;
+    }
+}
+
+// The X server's own stacking order of the root's children, from bottom to top: what the
+// screen shows, whatever the manager lists.
+bool isAbove(QWidget *upper, QWidget *lower)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t up = topLevel(connection, upper->windowHandle()->winId());
+    const xcb_window_t down = topLevel(connection, lower->windowHandle()->winId());
+    xcb_query_tree_reply_t *tree
+        = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+    if (!tree)
+        return false;
+    const xcb_window_t *children = xcb_query_tree_children(tree);
+    const int count = xcb_query_tree_children_length(tree);
+    const auto place = [&](xcb_window_t window) {
+        return int(std::find(children, children + count, window) - children);
+    };
+    const bool above = place(up) < count && place(down) < count && place(up) > place(down);
+    free(tree);
+    return above;
+}
+
+// A left click through the X server at a point of the window, as a user clicks.
+void clickOn(QWidget *window, QPoint local)
+{
+    const QPoint global = window->mapToGlobal(local);
+    run(QStringLiteral("xdotool"),
+        { QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+            QStringLiteral("click"), QStringLiteral("1") });
+}
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, false, qstrlen(name), name), nullptr);
+    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return value;
+}
+
+// Asks the window manager to add states to the window, as a pager or a key binding does.
+void requestStates(QWidget *window, const char *first, const char *second)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11->connection();
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window->windowHandle()->winId();
+    message.type = atom(connection, "_NET_WM_STATE");
+    message.data.data32[0] = 1; // add
+    message.data.data32[1] = atom(connection, first);
+    message.data.data32[2] = second ? atom(connection, second) : 0;
+    message.data.data32[3] = 1; // from an application
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, false, root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
 }
 
 // The window's frame where the window manager put it: the client area on the screen, grown by
@@ -119,10 +226,11 @@ QRect managedFrame(QWidget *window)
 bool settled(QWidget *window)
 {
     const bool frameless = window->windowFlags() & Qt::FramelessWindowHint;
-    const bool shown
-        = QTest::qWaitForWindowExposed(window) && (frameless || QTest::qWaitFor([window] {
-              return hasProperty(window, QStringLiteral("_NET_FRAME_EXTENTS"));
-          }));
+    const QString managed = frameless || !listsActionsAndFrames()
+        ? QStringLiteral("WM_STATE")
+        : QStringLiteral("_NET_FRAME_EXTENTS");
+    const bool shown = QTest::qWaitForWindowExposed(window)
+        && QTest::qWaitFor([window, managed] { return hasProperty(window, managed); });
     QTest::qWait(100);
     return shown;
 }
@@ -165,12 +273,11 @@ private slots:
     void initTestCase()
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs X11 and a window manager: run it through scripts/with-openbox.sh");
-        if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
-            QSKIP("xprop is missing (scripts/setup.sh installs it)");
+            QSKIP("needs X11 and a window manager: run it through scripts/with-wm.sh");
+        for (const char *tool : { "xprop", "xwininfo", "xdotool" })
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                QSKIP("xprop, xwininfo or xdotool is missing (scripts/setup.sh installs them)");
     }
-
-    void recognisesOpenbox() { QVERIFY(runsUnderOpenbox()); }
 
     void init()
     {
@@ -185,25 +292,29 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void windowsOfferNoMaximiseOrFullScreen_data()
+    void windowsAsTheManagerShowsThem_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("minimizable");
-        QTest::addColumn<bool>("inTaskbar");
+        QTest::addColumn<QString>("title");
 
-        QTest::newRow("main window goes to the taskbar") << "Form1" << true << true;
-        QTest::newRow("exam goes to the taskbar") << "game" << true << true;
-        QTest::newRow("pop-up inf") << "inf" << false << false;
-        QTest::newRow("fast reading") << "Form5" << false << false;
-        QTest::newRow("sprite") << "Form6" << false << false;
-        QTest::newRow("splash") << "start" << false << false;
+        QTest::newRow("main window") << "Form1" << true << "Tavrel打字员";
+        QTest::newRow("exam") << "game" << true << "记忆考场";
+        QTest::newRow("pop-up inf") << "inf" << false << "内容";
+        QTest::newRow("fast reading") << "Form5" << false << "快速阅读";
+        QTest::newRow("sprite: borderless, named by its drawn caption")
+            << "Form6" << false << "阅读精灵";
+        QTest::newRow("splash: borderless, named after the program")
+            << "start" << false << "Tavrel打字员";
     }
 
-    void windowsOfferNoMaximiseOrFullScreen()
+    // The allowed actions, the title that taskbars and Alt+Tab show, and a taskbar entry for
+    // every window but the exam's pop-up, which belongs to the exam.
+    void windowsAsTheManagerShowsThem()
     {
         QFETCH(QString, window);
         QFETCH(bool, minimizable);
-        QFETCH(bool, inTaskbar);
+        QFETCH(QString, title);
         QWidget *shown = openWindow(window);
         QVERIFY(shown && shown->isVisible());
         QCOMPARE(shown->objectName(), window);
@@ -211,12 +322,137 @@ private slots:
         checkActions(shown, minimizable);
         if (QTest::currentTestFailed())
             return;
-        if (inTaskbar) {
-            // What taskbars go by: a window that is no one's transient and does not skip them.
-            QVERIFY(!values(shown, QStringLiteral("_NET_WM_STATE"))
-                         .contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
-            QVERIFY(!hasProperty(shown, QStringLiteral("WM_TRANSIENT_FOR")));
+        QCOMPARE(xprop(shown, QStringLiteral("_NET_WM_NAME")),
+            QStringLiteral("_NET_WM_NAME(UTF8_STRING) = \"%1\"").arg(title));
+        if (window == QLatin1String("inf")) {
+            const QString owner = xprop(shown, QStringLiteral("WM_TRANSIENT_FOR"));
+            QVERIFY2(owner.endsWith(QStringLiteral("# 0x%1").arg(
+                         program->existingGame()->windowHandle()->winId(), 0, 16)),
+                qPrintable(owner));
+            return;
         }
+        // What taskbars go by: a normal window that is no one's transient and does not skip them.
+        QVERIFY(!values(shown, QStringLiteral("_NET_WM_STATE"))
+                     .contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
+        QVERIFY(!hasProperty(shown, QStringLiteral("WM_TRANSIENT_FOR")));
+        // The first standard type counts (Qt puts KDE's override type for borderless windows
+        // before it); none at all is a normal window too.
+        const QStringList types = values(shown, QStringLiteral("_NET_WM_WINDOW_TYPE"))
+                                      .filter(QRegularExpression(QStringLiteral("^_NET_WM_")));
+        QVERIFY2(types.value(0, QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL"))
+                == QLatin1String("_NET_WM_WINDOW_TYPE_NORMAL"),
+            qPrintable(types.join(' ')));
+    }
+
+    void requestsToEnlargeAreUndone_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QByteArray>("state");
+        QTest::addColumn<QByteArray>("secondState");
+
+        QTest::newRow("main window made full screen")
+            << "Form1" << QByteArray("_NET_WM_STATE_FULLSCREEN") << QByteArray();
+        QTest::newRow("main window maximised")
+            << "Form1" << QByteArray("_NET_WM_STATE_MAXIMIZED_VERT")
+            << QByteArray("_NET_WM_STATE_MAXIMIZED_HORZ");
+        QTest::newRow("fast reading made full screen")
+            << "Form5" << QByteArray("_NET_WM_STATE_FULLSCREEN") << QByteArray();
+        QTest::newRow("sprite made full screen")
+            << "Form6" << QByteArray("_NET_WM_STATE_FULLSCREEN") << QByteArray();
+    }
+
+    // Whatever a manager grants, a fixed-size window is back at its own size and place at once.
+    void requestsToEnlargeAreUndone()
+    {
+        QFETCH(QString, window);
+        QFETCH(QByteArray, state);
+        QFETCH(QByteArray, secondState);
+        QWidget *shown = openWindow(window);
+        QVERIFY(settled(shown));
+        const QRect before = managedFrame(shown);
+
+        requestStates(
+            shown, state.constData(), secondState.isEmpty() ? nullptr : secondState.constData());
+        QTest::qWait(300);
+        QTRY_COMPARE(managedFrame(shown), before);
+        const QStringList states = values(shown, QStringLiteral("_NET_WM_STATE"));
+        QVERIFY2(!states.contains(QLatin1String(state)), qPrintable(states.join(' ')));
+        QCOMPARE(shown->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen),
+            Qt::WindowStates());
+    }
+
+    // Put at the bottom once when it is created, the main window rises like any other when
+    // the user clicks it.
+    void mainWindowRisesOnAClick()
+    {
+        program->existingStart()->Form_Click();
+        Form1 *main = program->form1();
+        QVERIFY(settled(main));
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("another program"));
+        other.setFixedSize(main->size());
+        other.move(main->pos() + QPoint(150, 150));
+        other.show();
+        QVERIFY(settled(&other));
+        QTRY_VERIFY(isAbove(&other, main));
+        QTest::qWait(200);
+
+        clickOn(main, QPoint(30, 60)); // away from the other window
+        QTRY_VERIFY2(isAbove(main, &other), "stacked below");
+    }
+
+    void popUpStaysAboveTheExam_data()
+    {
+        QTest::addColumn<bool>("countdown"); // else shown by 开始
+        QTest::addColumn<bool>("clickExam");
+
+        QTest::newRow("shown by 开始") << false << false;
+        QTest::newRow("shown when the countdown ends") << true << false;
+        QTest::newRow("shown by 开始, then the exam clicked") << false << true;
+        QTest::newRow("shown when the countdown ends, then the exam clicked") << true << true;
+    }
+
+    // The pop-up opens above the exam without taking the keyboard from the answer box, and,
+    // where the manager keeps a pop-up above its owner, stays above after a click on the exam.
+    void popUpStaysAboveTheExam()
+    {
+        QFETCH(bool, countdown);
+        QFETCH(bool, clickExam);
+        if (clickExam && !keepsPopUpsAbove())
+            QSKIP("this manager raises any clicked floating window above all others");
+        program->existingStart()->Form_Click();
+        program->form1()->Picture4_Click();
+        game *exam = program->existingGame();
+        QVERIFY(settled(exam));
+        exam->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), exam->windowHandle());
+        exam->Combo1->setCurrentIndex(0);
+        exam->Combo1_Click();
+        if (countdown) {
+            for (int tick = 0; tick < 1000 && !program->existingInf(); ++tick)
+                exam->Timer1_Timer();
+        } else {
+            exam->Label7_Click();
+        }
+        inf *popUp = program->existingInf();
+        QVERIFY(popUp && popUp->isVisible());
+        QVERIFY(settled(popUp));
+        if (!keepsPopUpsAbove()) {
+            // Measured: i3 restacks the focused exam over a pop-up that leaves it the focus.
+            QTest::qWait(300);
+            QEXPECT_FAIL("", "i3 keeps the focused floating window on top", Continue);
+            QVERIFY(isAbove(popUp, exam));
+        } else {
+            QTRY_VERIFY2(isAbove(popUp, exam), "stacked below");
+        }
+        if (clickExam) {
+            // The exam's lower right corner, away from the pop-up.
+            clickOn(exam, QPoint(exam->width() - 10, exam->height() - 10));
+            QTest::qWait(300);
+            QVERIFY2(isAbove(popUp, exam), "stacked below");
+        }
+        QCOMPARE(QGuiApplication::focusWindow(), exam->windowHandle());
+        QVERIFY(exam->Text2->hasFocus());
     }
 
     void dialogsAreFixedSize_data()
@@ -262,6 +498,8 @@ private slots:
     // corner they open at the top of the screen, centred across it.
     void examAndReadingOpenOverTheMainWindow()
     {
+        if (!listsActionsAndFrames())
+            QSKIP("i3 reports no frame extents: places are checked where frames are known");
         QFETCH(bool, exam);
         QFETCH(bool, mainMoved);
         program->existingStart()->Form_Click();
@@ -303,6 +541,8 @@ private slots:
 
     void popUpKeepsItsDesignedPlace()
     {
+        if (!listsActionsAndFrames())
+            QSKIP("i3 reports no frame extents: places are checked where frames are known");
         QWidget *popUp = openWindow(QStringLiteral("inf"));
         QVERIFY(settled(popUp));
         QCOMPARE(managedFrame(popUp).topLeft(), twipsRect(1560, 3240, 0, 0).topLeft());
@@ -310,6 +550,8 @@ private slots:
 
     void fastReadingComesBackFromTheSpriteWhereItWas()
     {
+        if (!listsActionsAndFrames())
+            QSKIP("i3 reports no frame extents: places are checked where frames are known");
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             QSKIP("xdotool is missing (scripts/setup.sh installs it)");
         auto *reading = static_cast<Form5 *>(openWindow(QStringLiteral("Form5")));
