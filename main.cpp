@@ -4,7 +4,8 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    tavrel::ApplicationArguments arguments(argc, argv);
+    QApplication application(arguments.count(), arguments.values());
     tavrel::startTavrel();
     return application.exec();
 }

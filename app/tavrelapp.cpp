@@ -7,6 +7,7 @@
 #include "exam/inf.h"
 #include "kit/artwork.h"
 #include "kit/picturebox.h"
+#include "kit/platform.h"
 #include "kit/vbcombobox.h"
 #include "kit/vblabel.h"
 #include "kit/vbshape.h"
@@ -74,9 +75,13 @@ QMargins frameMargins(const QWidget *window)
 }
 
 // Makes a pop-up belong to its owner window (transient for it): window managers keep it above
-// the owner, also when the owner is clicked, and show and minimise the two together.
+// the owner, also when the owner is clicked, and show and minimise the two together. Wayland
+// keeps no window above another and gives new windows the keyboard: there it becomes a pop-up
+// surface of its owner, which stays above it and leaves it the keyboard.
 void belongsTo(QWidget *popUp, QWidget *owner)
 {
+    if (runsOnWayland())
+        popUp->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     owner->winId();
     popUp->winId();
     popUp->windowHandle()->setTransientParent(owner->windowHandle());

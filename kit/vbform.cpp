@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 #include <optional>
 
 namespace tavrel {
@@ -64,6 +65,13 @@ protected:
         auto *window = static_cast<QWidget *>(watched);
         switch (event->type()) {
         case QEvent::Show:
+            // A Wayland compositor that maximises a window expects its surface at the new
+            // size, and ends a program whose fixed size does not follow: let it follow, and
+            // come back at once.
+            if (runsOnWayland() && window->windowHandle())
+                window->windowHandle()->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            m_settling.start();
+            break;
         case QEvent::Move:
             // Some managers move the window before they tell it is full screen: a place
             // counts once it has lasted a moment.

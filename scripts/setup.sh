@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing, benchmarking and running Tavrel
-# need, skipping those already installed. Works on a fresh machine without a display.
+# Installs the Debian 12 packages that building and running Tavrel need, and with --tests also
+# those that testing and benchmarking need, skipping those already installed. Works on a fresh
+# machine without a display.
 set -euo pipefail
 
+# What building and running the program needs; qt6-wayland lets it run on Wayland alone.
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
-    libbenchmark-dev
+    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n qt6-wayland
     fonts-arphic-uming fonts-wqy-zenhei fonts-liberation2
-    xvfb xauth openbox
-    xfwm4 i3 # tests/wm runs under three window managers
+)
+# What the tests and benchmarks need besides (scripts/setup.sh --tests).
+test_packages=(
+    libbenchmark-dev
+    xvfb xauth openbox xfwm4 i3 # tests/wm runs under three window managers
+    weston # tests/wayland runs on a headless weston
     x11-utils xdotool # tests/wm reads what the managers make of the windows
-    libxcb1-dev # asks X11 which window manager runs; bench/startup watches for mapped windows
+    libxcb1-dev # tests/wm reads the stacking order; bench/startup watches for mapped windows
     desktop-file-utils dpkg-dev file
 )
+if [ "${1:-}" = --tests ]; then
+    packages+=("${test_packages[@]}")
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-./scripts/setup.sh
+./scripts/setup.sh --tests
 jobs=$(nproc)
 
 # run.sh shares the build directory and switches the tests off there: switch them back on, and

@@ -11,7 +11,7 @@ wm=${1:?usage: with-wm.sh openbox|xfwm4|i3 command...}
 shift
 for tool in Xvfb "$wm" xprop; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "with-wm: $tool is not installed (scripts/setup.sh installs it); skipping"
+        echo "with-wm: $tool is not installed (scripts/setup.sh --tests installs it); skipping"
         exit 77
     fi
 done

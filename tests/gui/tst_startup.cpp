@@ -2,6 +2,7 @@
 // double-click) with the title lists already built, and the main window ends the program.
 #include "app/form2.h"
 #include "app/start.h"
+#include "app/startup.h"
 #include "app/tavrelapp.h"
 #include "corpus/corpus.h"
 #include "exam/game.h"
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 using namespace tavrel;
 
@@ -72,6 +74,59 @@ class StartupTest : public QObject {
     TavrelApp *program = nullptr;
 
 private slots:
+    void windowSystemChoice_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM, "-" for unset
+        QTest::addColumn<QString>("wayland"); // WAYLAND_DISPLAY
+        QTest::addColumn<QString>("x"); // DISPLAY
+        QTest::addColumn<bool>("x11");
+
+        const QStringList plain { QStringLiteral("tavrel") };
+        QTest::newRow("Wayland session with XWayland: X11") << plain << "-"
+                                                            << "wayland-0"
+                                                            << ":0" << true;
+        QTest::newRow("Wayland alone: left to Qt") << plain << "-"
+                                                   << "wayland-0"
+                                                   << "-" << false;
+        QTest::newRow("X11 alone: left to Qt") << plain << "-"
+                                               << "-"
+                                               << ":0" << false;
+        QTest::newRow("an empty variable counts as unset") << plain << ""
+                                                           << "wayland-0"
+                                                           << ":0" << true;
+        QTest::newRow("the user chose a platform") << plain << "wayland"
+                                                   << "wayland-0"
+                                                   << ":0" << false;
+        QTest::newRow("the user chose on the command line")
+            << QStringList { QStringLiteral("tavrel"), QStringLiteral("-platform"),
+                   QStringLiteral("wayland") }
+            << "-"
+            << "wayland-0"
+            << ":0" << false;
+    }
+
+    void windowSystemChoice()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, platform);
+        QFETCH(QString, wayland);
+        QFETCH(QString, x);
+        QFETCH(bool, x11);
+        std::vector<std::string> values;
+        for (const QString &argument : arguments)
+            values.push_back(argument.toStdString());
+        const auto variable = [](const QString &value) -> std::optional<std::string> {
+            if (value == QLatin1String("-"))
+                return std::nullopt;
+            return value.toStdString();
+        };
+        const auto p = variable(platform), w = variable(wayland), d = variable(x);
+        QCOMPARE(ApplicationArguments::choosesX11(values, p ? p->c_str() : nullptr,
+                     w ? w->c_str() : nullptr, d ? d->c_str() : nullptr),
+            x11);
+    }
+
     void init()
     {
         dialogs = std::make_unique<test::ScriptedDialogs>();
