@@ -25,6 +25,8 @@ start::start(TavrelApp &app)
     Label1->setColors(vbColor(0x00FF0000));
     placeTwips(Label1, 5160, 1920, 615, 255);
     TAVREL_NAME(Timer1);
+    setAccessibleName(QStringLiteral("Tavrel打字员")); // borderless: no title of its own
+    setAccessibleDescription(Label1->caption());
     connect(Timer1, &QTimer::timeout, this, &start::Timer1_Timer);
 }
 

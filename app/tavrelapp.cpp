@@ -5,6 +5,7 @@
 #include "exam/game.h"
 #include "exam/gamevariables.h"
 #include "exam/inf.h"
+#include "kit/accessibility.h"
 #include "kit/artwork.h"
 #include "kit/picturebox.h"
 #include "kit/platform.h"
@@ -94,6 +95,7 @@ TavrelApp::TavrelApp()
     , m_form5Variables(std::make_unique<Form5Variables>())
     , m_module1(std::make_unique<Module1>())
 {
+    installAccessibility(); // before any window: screen readers ask as soon as one exists
 }
 
 template <typename Visit> void TavrelApp::forEachWindow(Visit visit)

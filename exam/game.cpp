@@ -161,6 +161,7 @@ game::game(TavrelApp &app)
     setBackgroundArtwork(QStringLiteral("background_game"), QSize(800, 600));
     createControls();
     createConnections();
+    createAccessibility();
 }
 
 void game::createControls()
@@ -224,8 +225,10 @@ void game::createControls()
 
 void game::createConnections()
 {
-    for (const ButtonHandler &button : buttonHandlers)
+    for (const ButtonHandler &button : buttonHandlers) {
         connect(this->*button.label, &VbLabel::click, this, button.handler);
+        makeKeyButton(this->*button.label);
+    }
     connect(Combo1, &VbComboBox::click, this, &game::Combo1_Click);
     // toggled, not clicked: a change made by code runs the handler too.
     connect(Check1, &QCheckBox::toggled, this, &game::Check1_Click);

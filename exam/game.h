@@ -104,6 +104,7 @@ private:
 
     void createControls();
     void createConnections();
+    void createAccessibility();
 
     GameVariables &vars() const;
     void hideInf();

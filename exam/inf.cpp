@@ -17,6 +17,7 @@ inf::inf(TavrelApp &app)
     TAVREL_NAME(Text1);
     placeTwips(Text1, 0, 0, 9015, 2415);
     Text1->setScrollBars(true);
+    Text1->setAccessibleName(QStringLiteral("标题"));
     Text1->setFont(songFont(12, true));
     setForeBack(Text1, QColor(), vbColor(0x00E3ECF4));
 }

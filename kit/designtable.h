@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/controllayout.h"
+#include "kit/keyboard.h"
 #include "kit/picturebox.h"
 #include "kit/picturestore.h"
 
@@ -56,6 +57,7 @@ void placePictureButtons(Window &window, const PictureButton<Window> (&buttons)[
         PictureBox *button = window.*design.member;
         button->setObjectName(QLatin1String(design.name));
         button->setCaptionHint(designText(design.caption));
+        makeKeyButton(button, designText(design.caption));
         if (design.toolTip)
             button->setToolTip(designText(design.toolTip));
         placeTwips(button, design.left, design.top, design.width, design.height);

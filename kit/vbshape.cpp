@@ -16,6 +16,7 @@ void VbShape::setFillColor(const QColor &color)
     if (m_fill != color) {
         m_fill = color;
         update();
+        emit fillColorChanged();
     }
 }
 

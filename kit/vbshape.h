@@ -8,7 +8,7 @@ namespace tavrel {
 // Circle or rectangle with a fill colour, moved by Left and Top.
 class VbShape : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QColor fillColor READ fillColor WRITE setFillColor)
+    Q_PROPERTY(QColor fillColor READ fillColor WRITE setFillColor NOTIFY fillColorChanged)
     Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
 public:
     enum class Kind { Rectangle, Circle };
@@ -18,6 +18,9 @@ public:
     QColor borderColor() const { return m_border; }
     void setBorderColor(const QColor &color);
     void setFilled(bool filled);
+
+signals:
+    void fillColorChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -208,6 +208,7 @@ Form1::Form1(TavrelApp &app)
     setBackgroundArtwork(QStringLiteral("background_form1"), QSize(800, 560));
     createControls();
     createConnections();
+    createAccessibility();
 }
 
 void Form1::createControls()

@@ -163,6 +163,8 @@ protected:
 private:
     void createControls();
     void createConnections();
+    void createAccessibility();
+    void describeQuestion();
 
     QString question() const;
     QString typedLine() const;

@@ -36,6 +36,7 @@ QString Form1::title() const
 void Form1::setQuestionLine(int line)
 {
     Label1->setCaption(corpus::loadCorpusLine(line));
+    describeQuestion();
 }
 
 void Form1::addToCounter(VbLabel *counter, double amount)
@@ -54,6 +55,7 @@ void Form1::VRHR()
     if (question().isEmpty())
         return;
     Label1->setCaption(lowerAscii(question()));
+    describeQuestion();
 }
 
 void Form1::qudiAN()

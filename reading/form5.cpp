@@ -6,6 +6,7 @@
 #include "kit/artwork.h"
 #include "kit/controllayout.h"
 #include "kit/designtable.h"
+#include "kit/keyboard.h"
 #include "kit/picturebox.h"
 #include "kit/platform.h"
 #include "kit/vbcombobox.h"
@@ -127,6 +128,7 @@ Form5::Form5(TavrelApp &app)
     setBackgroundArtwork(QStringLiteral("background_form5"), { 800, 560 });
     createControls();
     createConnections();
+    createAccessibility();
 }
 
 void Form5::createControls()
@@ -213,6 +215,22 @@ void Form5::createConnections()
     connect(Timer1, &QTimer::timeout, this, &Form5::Timer1_Timer);
 
     connectPictureButtons(*this, pictureButtons);
+}
+
+void Form5::createAccessibility()
+{
+    Text1->setAccessibleName(QStringLiteral("标题"));
+    Text2->setAccessibleName(QStringLiteral("内容"));
+    List1->setAccessibleName(QStringLiteral("标题列表"));
+    Text4->setAccessibleName(QStringLiteral("阅读起始行"));
+    Text3->setAccessibleName(QStringLiteral("搜索条件"));
+    Combo1->setAccessibleName(QStringLiteral("字体大小选择"));
+    // Enter on a title chooses it as a click does; the arrows already choose as they move.
+    runOnEnter(List1, [this] { List1_Click(); });
+    // Top to bottom: the search, the two reading boxes, the list and reading controls, then
+    // the speed column and the way out.
+    setTabChain({ Text3, Picture2, Picture3, Picture4, Text1, Text2, List1, Text4, Check1, Option1,
+        Option2, Option3, Combo1, Picture1 });
 }
 
 bool Form5::eventFilter(QObject *watched, QEvent *event)

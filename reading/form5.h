@@ -85,6 +85,7 @@ private:
 
     void createControls();
     void createConnections();
+    void createAccessibility();
     void search(SearchMode mode);
     // Writes "101" into Text4 when its line lies outside 101..5150; gives the line it then holds.
     int resetStartLineIfOutOfRange();

@@ -5,6 +5,7 @@
 #include "corpus/corpus.h"
 #include "kit/controllayout.h"
 #include "kit/designtable.h"
+#include "kit/keyboard.h"
 #include "kit/platform.h"
 #include "kit/vblabel.h"
 #include "kit/vbtextarea.h"
@@ -92,6 +93,7 @@ Form6::Form6(TavrelApp &app)
     setBackgroundArtwork(QStringLiteral("background_form6"), { 800, 85 });
     createControls();
     createConnections();
+    createAccessibility();
 }
 
 void Form6::createControls()
@@ -126,9 +128,21 @@ void Form6::createControls()
 void Form6::createConnections()
 {
     connect(Timer1, &QTimer::timeout, this, &Form6::Timer1_Timer);
-    for (const LabelButtonDesign &design : labelButtonDesigns)
+    for (const LabelButtonDesign &design : labelButtonDesigns) {
         connect(this->*design.label, &VbLabel::click, this, design.click);
+        makeKeyButton(this->*design.label);
+    }
     connect(Text3, &VbTextBox::mouseMove, this, &Form6::Text3_MouseMove);
+}
+
+void Form6::createAccessibility()
+{
+    setAccessibleName(QStringLiteral("阅读精灵")); // the caption is drawn, the strip has no title
+    Text1->setAccessibleName(QStringLiteral("标题"));
+    Text2->setAccessibleName(QStringLiteral("内容"));
+    Text3->setAccessibleName(QStringLiteral("记录指针序号"));
+    // Pausing first: it opens the line-number box and Go, which come next.
+    setTabChain({ Label6, Label7, Text3, Label1, Label2, Label4, Label5, Label3, Text1, Text2 });
 }
 
 void Form6::Form_Load()

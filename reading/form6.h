@@ -53,6 +53,7 @@ private:
 
     void createControls();
     void createConnections();
+    void createAccessibility();
     void enterState(State state);
     void readFrom(int lineNumber);
     void moveTop(int deltaTwips);
