@@ -94,6 +94,16 @@ void tabTo(QWidget *target)
                        .arg(target->objectName(), focusName())));
 }
 
+// The offscreen platform activates every window it shows, also the exam's pop-up, which is
+// shown without activation: on a desktop the exam keeps the keyboard, as here afterwards.
+void giveTheExamBackItsActivation(QWidget *exam)
+{
+    QCoreApplication::processEvents();
+    exam->activateWindow();
+    // Not qWaitForWindowActive: a window counts as active while a pop-up of its own is.
+    QTRY_COMPARE(QApplication::activeWindow(), exam);
+}
+
 QAccessibleInterface *accessible(QWidget *control)
 {
     return QAccessible::queryAccessibleInterface(control);
@@ -165,9 +175,9 @@ private slots:
         QVERIFY(exam->Timer1->isEnabled());
         tabTo(exam->Label7);
         key(Qt::Key_Space);
+        giveTheExamBackItsActivation(exam);
         QCOMPARE(QApplication::focusWidget(), exam->Text2);
         QVERIFY(exam->Text1->isHidden());
-        QVERIFY(QTest::qWaitForWindowActive(exam)); // the pop-up may have taken the activation
         type(lowerAscii(test::line(102)));
         key(Qt::Key_Return);
         // 2 × 2 for the answer, less 2 for the next question not yet typed.
@@ -531,7 +541,7 @@ private slots:
         exam->Combo1->setCurrentIndex(0);
         exam->Combo1_Click();
         exam->Label7_Click();
-        QVERIFY(QTest::qWaitForWindowActive(exam));
+        giveTheExamBackItsActivation(exam);
         type(QStringLiteral("dim"));
         QCOMPARE(spokenName(exam->Label30), QStringLiteral("正确度：不正确"));
         type(lowerAscii(test::line(102)).mid(3));
