@@ -2,6 +2,7 @@
 
 #include "core/textsink.h"
 
+#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -33,11 +34,19 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    // What the input method shows while the user composes: its text and how it is drawn.
+    struct Composition {
+        QString text;
+        QList<QInputMethodEvent::Attribute> attributes;
+    };
+    bool composing() const { return !m_composition.text.isEmpty(); }
+    Composition takeComposition();
+    void showComposition(const Composition &composition);
     void endOpenComposition();
     void clearCompositionsLeftBehind();
 
     bool m_lastWasCr = false;
-    bool m_composing = false;
+    Composition m_composition;
 };
 
 } // namespace tavrel

@@ -7,6 +7,8 @@
 #include "kit/vbtimer.h"
 
 #include <QInputMethodEvent>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace tavrel;
@@ -221,6 +223,73 @@ private slots:
         // A composition never committed is not text: only what was committed and typed is.
         QCOMPARE(area.text(), after);
         QVERIFY(area.textCursor().position() < area.document()->characterCount());
+    }
+
+    void programWritesLeaveTheCompositionOpen_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QStringList>("writes"); // each appended, then the caret to the end
+        QTest::addColumn<QString>("after"); // the program's text and the commit, nothing else
+
+        QTest::newRow("reader appends letters while the user composes") << QStringLiteral(
+            "Dim") << QStringList { " ", "a", "s" } << QStringLiteral("Dim as中文输入");
+        QTest::newRow("reader ends the line: the composition follows the caret down")
+            << QStringLiteral("x = 1") << QStringList { "\r\n", "y" }
+            << QStringLiteral("x = 1\r\ny中文输入");
+        QTest::newRow("reader clears the box and starts the next title") << QStringLiteral(
+            "11.限制") << QStringList { QString(), "1", "2" } << QStringLiteral("12中文输入");
+    }
+
+    // An input method keeps the user's composition open while the program writes to the box:
+    // it must not be reset (fcitx5 answers a reset by committing the composition as shown,
+    // with its spaces), and the composition stays drawn at the caret, never on a line the
+    // caret has left.
+    void programWritesLeaveTheCompositionOpen()
+    {
+        QFETCH(QString, before);
+        QFETCH(QStringList, writes);
+        QFETCH(QString, after);
+        VbTextArea area;
+        area.resize(289, 100);
+        area.setText(before);
+        area.moveCaretToEnd();
+        area.show();
+        const QString shown = QStringLiteral("zhong wen shu ru");
+        QTextCharFormat underline;
+        underline.setFontUnderline(true);
+        QInputMethodEvent composition(shown,
+            { { QInputMethodEvent::TextFormat, 0, int(shown.size()), underline },
+                { QInputMethodEvent::Cursor, int(shown.size()), 1 } });
+        QCoreApplication::sendEvent(&area, &composition);
+
+        QString written = before;
+        for (const QString &write : writes) {
+            if (write.isEmpty()) {
+                area.clearText();
+                written.clear();
+            } else {
+                area.appendText(write);
+                written += write;
+            }
+            area.moveCaretToEnd();
+            QCOMPARE(area.text(), written);
+            const QTextBlock caretBlock = area.textCursor().block();
+            QCOMPARE(caretBlock.layout()->preeditAreaText(), shown);
+            QCOMPARE(caretBlock.layout()->preeditAreaPosition(),
+                area.textCursor().position() - caretBlock.position());
+            QVERIFY(!caretBlock.layout()->formats().isEmpty());
+            for (QTextBlock block = area.document()->begin(); block.isValid(); block = block.next())
+                QVERIFY2(block == caretBlock || block.layout()->preeditAreaText().isEmpty(),
+                    "a composition left behind");
+        }
+
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("中文输入"));
+        QCoreApplication::sendEvent(&area, &commit);
+        QCOMPARE(area.text(), after);
+        for (QTextBlock block = area.document()->begin(); block.isValid(); block = block.next())
+            QVERIFY(block.layout()->preeditAreaText().isEmpty());
+        QCOMPARE(area.textCursor().position(), area.document()->characterCount() - 1);
     }
 
     void labelShowsPlainText()
