@@ -15,6 +15,7 @@ test_packages=(
     libbenchmark-dev
     xvfb xauth openbox xfwm4 i3 # tests/wm runs under three window managers
     weston # tests/wayland runs on a headless weston
+    fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6 dbus-x11 # tests/im types through pinyin
     x11-utils xdotool # tests/wm reads what the managers make of the windows
     libxcb1-dev # tests/wm reads the stacking order; bench/startup watches for mapped windows
     desktop-file-utils dpkg-dev file
