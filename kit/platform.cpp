@@ -39,15 +39,20 @@ QFont songFont(double points, bool bold)
 
 QFont plainSongFont(double points)
 {
-    QFont font(QStringLiteral("宋体"));
+    // AR PL UMing's Latin is half an em wide, as in the design face; Noto Serif CJK SC's
+    // own Latin is wider than Liberation Serif's.
+    QFont font;
+    font.setFamilies({ QStringLiteral("AR PL UMing CN"), QStringLiteral("宋体") });
     font.setPointSizeF(points);
     return font;
 }
 
 void installFontSubstitutions()
 {
+    // Noto Serif CJK SC first: a mainland 宋体 whose ， and 。 sit low in their cell, where
+    // AR PL UMing draws them centred, the Taiwan form.
     const QStringList faces
-        = { QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
+        = { QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN"),
               QStringLiteral("WenQuanYi Zen Hei Mono"), QStringLiteral("WenQuanYi Zen Hei") };
     for (const char16_t *name : { u"宋体", u"新宋体", u"SimSun", u"NSimSun" })
         QFont::insertSubstitutions(QString::fromUtf16(name), faces);

@@ -27,7 +27,7 @@ inline constexpr char latinFace[] = "Liberation Serif";
 
 // The standard Chinese serif face, bold or not, in points, with its Latin from latinFace.
 QFont songFont(double points, bool bold = false);
-// 宋体 with its own half-width Latin, for a fixed caption whose box is designed to that width.
+// A Ming face with half-width Latin, for a fixed caption whose box is designed to that width.
 QFont plainSongFont(double points);
 
 // Maps 宋体 and its relatives to installed CJK faces; call once after QApplication exists.

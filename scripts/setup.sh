@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n qt6-wayland
-    fonts-arphic-uming fonts-wqy-zenhei fonts-liberation2
+    fonts-noto-cjk fonts-arphic-uming fonts-wqy-zenhei fonts-liberation2
 )
 # What the tests and benchmarks need besides (scripts/setup.sh --tests).
 test_packages=(
