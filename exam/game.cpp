@@ -197,6 +197,7 @@ void game::createControls()
         QCheckBox *box = this->*design.box;
         box->setObjectName(QLatin1String(design.name));
         box->setText(designText(design.caption));
+        box->setFocusPolicy(Qt::TabFocus); // a click leaves the keyboard in the answer box
         placeTwips(box, design.left, design.top, design.width, design.height);
     }
 
@@ -247,6 +248,12 @@ void game::Form_Load()
     Timer1->setIntervalMs(1000);
     Timer1->setEnabled(false);
     vars().scoreFactor = 2;
+}
+
+void game::showEvent(QShowEvent *event)
+{
+    TavrelForm::showEvent(event);
+    Text2->setFocus(); // the user types into the answer box, never into the question box
 }
 
 void game::unloadHandler()

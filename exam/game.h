@@ -96,6 +96,7 @@ public slots:
 
 protected:
     void unloadHandler() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The exam mode texts of Label9; the key handler branches on them by exact comparison.

@@ -167,12 +167,14 @@ void Form5::createControls()
 
     TAVREL_NAME(Check1);
     Check1->setText(QStringLiteral("自动阅读"));
+    Check1->setFocusPolicy(Qt::TabFocus); // options keep the keyboard where the user typed
     placeTwips(Check1, 7080, 5640, 1095, 200);
 
     for (const SpeedDesign &design : speedDesigns) {
         QRadioButton *option = this->*design.option;
         option->setObjectName(QLatin1String(design.name));
         option->setText(designText(design.caption));
+        option->setFocusPolicy(Qt::TabFocus);
         placeTwips(option, 320, design.top, 1815, 255);
     }
     Option2->setChecked(true);

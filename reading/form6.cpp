@@ -118,6 +118,7 @@ void Form6::createControls()
         label->setCaption(QString::fromUtf16(design.caption));
         label->setToolTip(QString::fromUtf16(design.tooltip));
         label->setEnabled(design.enabled);
+        label->setFocusPolicy(Qt::TabFocus); // a click leaves the keyboard where it was
         paintLabelButton(label);
         placeTwips(label, design.left, design.top, design.width, design.height);
     }
