@@ -132,6 +132,7 @@ void placeOption(QAbstractButton *option, const char *name, int top, const char1
 {
     option->setObjectName(QLatin1String(name));
     option->setText(QString::fromUtf16(caption));
+    option->setFocusPolicy(Qt::TabFocus); // a click leaves the keyboard in the input box
     placeTwips(option, 10200, top, 1455, 255);
 }
 
@@ -232,7 +233,9 @@ void Form1::createControls()
     Label15->setFont(plainSongFont(9)); // "VB.NET" fills the badge in the Ming face's Latin
     Label11->setFont(songFont(42, true));
     Label11->setAlignment(Qt::AlignCenter);
+    Label11->setShrinkToFit(true); // a wide letter or a Chinese character shows whole
     Label27->setAlignment(Qt::AlignRight | Qt::AlignTop); // leaves room for a long speed
+    Label27->setContentsMargins(0, 0, 2, 0); // keeps "分" off the window's edge
 
     TAVREL_NAME(Text1);
     placeTwips(Text1, 3000, 4320, 6375, 270);

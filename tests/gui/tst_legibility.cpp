@@ -17,6 +17,8 @@
 #include "support/guitest.h"
 
 #include <QAbstractItemView>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
@@ -199,6 +201,27 @@ private slots:
         QVERIFY2(mingFace, qPrintable(faces.join(QLatin1Char('/'))));
     }
 
+    // The mainland form of ， and 。 comes from Noto Serif CJK SC wherever it is installed, and
+    // the Latin of a Chinese line still comes from the Latin face, never from Noto's own.
+    void chineseResolvesToTheMainlandFace()
+    {
+        if (!QFontDatabase::hasFamily(QStringLiteral("Noto Serif CJK SC")))
+            QSKIP("Noto Serif CJK SC is not installed");
+        QCOMPARE(
+            QFontInfo(QFont(QStringLiteral("宋体"))).family(), QStringLiteral("Noto Serif CJK SC"));
+        for (bool bold : { false, true }) {
+            QTextLayout layout(QStringLiteral("画圆，ByVal mw。"), songFont(12, bold));
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            QStringList faces;
+            for (const QGlyphRun &run : layout.glyphRuns())
+                faces.append(run.rawFont().familyName());
+            const QString noto = QStringLiteral("Noto Serif CJK SC");
+            QCOMPARE(faces, QStringList({ noto, QLatin1String(latinFace), noto }));
+        }
+    }
+
     void listRowsHoldTheLowestInk_data()
     {
         QTest::addColumn<QString>("path");
@@ -231,16 +254,23 @@ private slots:
     void longQuestionWrapsInsideItsLabel_data()
     {
         QTest::addColumn<QString>("questionSize");
-        for (const char *size : { "小号字体设置", "中号字体设置", "大号字体设置" })
-            QTest::newRow(size) << QString::fromUtf8(size);
+        QTest::addColumn<bool>("simpleHint");
+        for (const char *size : { "小号字体设置", "中号字体设置", "大号字体设置" }) {
+            QTest::newRow(size) << QString::fromUtf8(size) << false;
+            // The narrow column is narrower than one large letter.
+            QTest::addRow("%s, simple hint", size) << QString::fromUtf8(size) << true;
+        }
     }
 
     void longQuestionWrapsInsideItsLabel()
     {
         QFETCH(QString, questionSize);
+        QFETCH(bool, simpleHint);
         Form1 *form = program->form1();
         chooseQuestionSize(questionSize);
-        form->Label1->setCaption(longestCodeLine());
+        if (simpleHint)
+            form->Option1->setChecked(true);
+        form->Label1->setCaption(longestCodeLine() + QStringLiteral(" mw@画"));
         const QRectF box = form->Label1->contentsRect();
         const QList<QRectF> lines = form->Label1->lineRects();
         QVERIFY(lines.size() > 1);
@@ -249,6 +279,41 @@ private slots:
                 qPrintable(QStringLiteral("a line ends at %1 in a label %2 px wide")
                                .arg(line.right())
                                .arg(box.width())));
+    }
+
+    void aQuestionThatDoesNotFitEndsInAnEllipsis_data()
+    {
+        QTest::addColumn<QString>("questionSize");
+        QTest::addColumn<bool>("simpleHint");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("small, whole line") << QStringLiteral("小号字体设置") << false << true;
+        QTest::newRow("large, whole line") << QStringLiteral("大号字体设置") << false << false;
+        QTest::newRow("large, simple hint") << QStringLiteral("大号字体设置") << true << false;
+    }
+
+    void aQuestionThatDoesNotFitEndsInAnEllipsis()
+    {
+        QFETCH(QString, questionSize);
+        QFETCH(bool, simpleHint);
+        QFETCH(bool, fits);
+        Form1 *form = program->form1();
+        chooseQuestionSize(questionSize);
+        if (simpleHint)
+            form->Option1->setChecked(true);
+        const QString question = longestCodeLine().toLower();
+        form->Label1->setCaption(question);
+        const QStringList shown = form->Label1->shownLines();
+        QCOMPARE(form->Label1->caption(), question); // only the drawing changes
+        QCOMPARE(form->Label1->text(), question);
+        QVERIFY(!shown.isEmpty());
+        if (fits) {
+            QCOMPARE(shown.join(QString()), question);
+            return;
+        }
+        QVERIFY2(shown.last().endsWith(QChar(0x2026)), qPrintable(shown.last()));
+        const QRectF box = form->Label1->contentsRect();
+        QVERIFY(form->Label1->lineRects().at(shown.size() - 1).bottom() <= box.bottom() + 1);
+        QVERIFY(question.startsWith(shown.mid(0, shown.size() - 1).join(QString())));
     }
 
     void popUpsAndExamQuestionWrapInsideWords()
