@@ -245,10 +245,13 @@ int ellipsisLine(const QTextLayout &layout, QPointF origin, qreal bottom)
 
 QString elidedFrom(const QTextLayout &layout, const QTextLine &line)
 {
+    const QChar ellipsis(0x2026);
     QString rest = layout.text().mid(line.textStart());
     rest.replace(QChar::LineSeparator, QLatin1Char(' '));
-    return QFontMetricsF(layout.font())
-        .elidedText(rest + QChar(0x2026), Qt::ElideRight, line.width());
+    const QString elided
+        = QFontMetricsF(layout.font()).elidedText(rest + ellipsis, Qt::ElideRight, line.width());
+    // A column narrower than the ellipsis and a letter still shows the ellipsis.
+    return elided.endsWith(ellipsis) ? elided : QString(ellipsis);
 }
 
 } // namespace

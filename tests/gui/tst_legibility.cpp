@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QRadioButton>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
