@@ -169,7 +169,8 @@ private slots:
         game *exam = program->existingGame();
         QVERIFY(exam);
         QVERIFY(QTest::qWaitForWindowActive(exam));
-        QCOMPARE(QApplication::focusWidget(), exam->Combo1);
+        QCOMPARE(QApplication::focusWidget(), exam->Text2); // the exam opens ready for the answer
+        tabTo(exam->Combo1);
         key(Qt::Key_Down);
         QCOMPARE(exam->Label6->caption(), test::line(101));
         QVERIFY(exam->Timer1->isEnabled());
@@ -251,9 +252,9 @@ private slots:
                    "Check2", "Check1", "Picture4", "Picture7", "Picture5" };
         QTest::newRow("game, new")
             << QStringLiteral("game")
-            << QStringList { "Combo1", "Check1", "Check2", "Check3", "Label19", "Label7", "Label11",
-                   "Text2", "Text1", "Label24", "Label18", "Label21", "Label22", "Label23",
-                   "Label1", "Label25" };
+            << QStringList { "Text2", "Text1", "Label24", "Label18", "Label21", "Label22",
+                   "Label23", "Label1", "Label25", "Combo1", "Check1", "Check2", "Check3",
+                   "Label19", "Label7", "Label11" };
         QTest::newRow("Form5") << QStringLiteral("Form5")
                                << QStringList { "Text3", "Picture2", "Picture3", "Picture4",
                                       "Text1", "Text2", "List1", "Text4", "Check1", "Combo1",
