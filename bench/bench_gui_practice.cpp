@@ -1,6 +1,6 @@
 // The practice window's costs that the user waits on: building it (with the two title lists
-// of 1099 items), refilling those lists, one statistics tick, and one accepted line through
-// to the next question.
+// of 1099 items), refilling those lists, one statistics tick, one key typed into the input
+// box, and one accepted line through to the next question.
 #include "app/tavrelapp.h"
 #include "exam/game.h"
 #include "kit/picturebox.h"
@@ -13,6 +13,7 @@
 #include "practice/form1.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -20,6 +21,14 @@
 using namespace tavrel;
 
 namespace {
+
+void sendKey(QWidget *box, Qt::Key key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(box, &press);
+    QCoreApplication::sendEvent(box, &release);
+}
 
 void pressEnter(QWidget *box)
 {
@@ -75,6 +84,27 @@ void BM_PracticeStatisticsTick(benchmark::State &state)
         form->Timer1_Timer();
 }
 BENCHMARK(BM_PracticeStatisticsTick)->Unit(benchmark::kMicrosecond);
+
+// One character typed and erased again, half way into the question, with the box painted
+// after each key as the screen would be. range(0): 0 types the question's own character,
+// 1 a wrong one.
+void BM_PracticeTypeKey(benchmark::State &state)
+{
+    const auto program = practising();
+    Form1 *form = program->form1();
+    const QString question = form->Label1->caption();
+    const int half = question.size() / 2;
+    form->Text1->setText(question.left(half));
+    const QString key = state.range(0) == 0 ? question.mid(half, 1) : QStringLiteral("#");
+    QImage canvas(form->Text1->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        sendKey(form->Text1, Qt::Key_unknown, key);
+        form->Text1->render(&canvas);
+        sendKey(form->Text1, Qt::Key_Backspace, QStringLiteral("\b"));
+        form->Text1->render(&canvas);
+    }
+}
+BENCHMARK(BM_PracticeTypeKey)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_PracticeAcceptLine(benchmark::State &state)
 {
