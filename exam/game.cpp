@@ -192,6 +192,7 @@ void game::createControls()
     TAVREL_NAME(Combo1);
     placeTwips(Combo1, 1560, 5880, 9255, 300);
     setForeBack(Combo1, vbColor(green), vbColor(windowBack));
+    setPlaceholder(Combo1->lineEdit(), QStringLiteral("选择一项开始记忆"));
 
     for (const CheckDesign &design : checkDesigns) {
         QCheckBox *box = this->*design.box;

@@ -4,6 +4,7 @@
 #include "kit/vblabel.h"
 #include "kit/vbshape.h"
 
+#include <QLineEdit>
 #include <QPalette>
 
 namespace tavrel {
@@ -49,6 +50,15 @@ void setForeBack(QWidget *control, const QColor &fore, const QColor &back)
         control->setAutoFillBackground(true);
     }
     control->setPalette(palette);
+}
+
+void setPlaceholder(QLineEdit *box, const QString &hint)
+{
+    // About 4.5 : 1 against the pale backgrounds of the boxes: muted, yet still readable.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::PlaceholderText, QColor(0x70, 0x70, 0x70));
+    box->setPalette(palette);
+    box->setPlaceholderText(hint);
 }
 
 } // namespace tavrel

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+class QLineEdit;
+class QString;
 class QWidget;
 
 namespace tavrel {
@@ -16,5 +18,9 @@ void stackControlLayers(QWidget *window);
 void placeTwips(QWidget *control, int left, int top, int width, int height);
 void placeTwips(QWidget *control, int left, int top); // keeps the size
 void setForeBack(QWidget *control, const QColor &fore, const QColor &back = QColor());
+
+// A hint in a muted grey, shown while the box is empty; an empty text removes it. The box's
+// text stays as it is.
+void setPlaceholder(QLineEdit *box, const QString &hint);
 
 } // namespace tavrel

@@ -3,12 +3,36 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QTextCharFormat>
+#include <QTimer>
 
 namespace tavrel {
 
+namespace {
+
+constexpr int rejectedFlashMs = 500;
+constexpr int rejectedFrameWidth = 2; // pixels
+
+} // namespace
+
 VbTextBox::VbTextBox(QWidget *parent)
     : QLineEdit(parent)
+    , m_rejectedFlash(new QTimer(this))
 {
+    m_rejectedFlash->setObjectName(QStringLiteral("rejectedFlash"));
+    m_rejectedFlash->setSingleShot(true);
+    m_rejectedFlash->setInterval(rejectedFlashMs);
+    connect(m_rejectedFlash, &QTimer::timeout, this, &VbTextBox::endRejectedFlash);
+    // The line edit ends a composition itself when the caret moves (a click, the program):
+    // then its formats are gone and the marks can come back.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        if (m_inInputMethodEvent || !m_composing)
+            return;
+        m_composing = false;
+        m_drawnKnown = false;
+        applyWrongSpans();
+    });
     setMouseTracking(true);
     // An emptied box starts a new undo history, as one the program writes does. The practice
     // and exam boxes are emptied after every line; their history would otherwise keep every
@@ -36,7 +60,93 @@ bool VbTextBox::event(QEvent *event)
     return QLineEdit::event(event);
 }
 
+// Dark enough to read on the boxes' pale backgrounds, and told from their green text by
+// lightness as well as by hue.
+QColor VbTextBox::wrongColor()
+{
+    return QColor(0xC0, 0x00, 0x00);
+}
+
+QColor VbTextBox::rejectedColor()
+{
+    return QColor(0xD0, 0x00, 0x00);
+}
+
+void VbTextBox::setMarking(bool on)
+{
+    m_marking = on;
+    setWrongSpans(m_wrongSpans);
+}
+
+void VbTextBox::setWrongSpans(const QList<TextSpan> &spans)
+{
+    m_wrongSpans = m_marking ? spans : QList<TextSpan>();
+    applyWrongSpans();
+}
+
+// The line edit draws formats only as an input method gives them, so the marks go in as
+// such an event, with no text and no composition: the text, the cursor and the undo history
+// stay. While an input method composes, its own formats stand and the marks wait.
+void VbTextBox::applyWrongSpans()
+{
+    if (m_inInputMethodEvent || m_composing)
+        return;
+    if (m_drawnKnown && m_drawnSpans == m_wrongSpans)
+        return;
+    QTextCharFormat wrong;
+    wrong.setForeground(wrongColor());
+    wrong.setFontUnderline(true);
+    wrong.setUnderlineColor(wrongColor());
+    QList<QInputMethodEvent::Attribute> attributes;
+    attributes.reserve(m_wrongSpans.size());
+    const int cursor = cursorPosition(); // the event's positions count from the cursor
+    for (const TextSpan &span : m_wrongSpans) {
+        attributes.append(
+            { QInputMethodEvent::TextFormat, span.start - cursor, span.length, QVariant(wrong) });
+    }
+    QInputMethodEvent marks(QString(), attributes);
+    QLineEdit::inputMethodEvent(&marks);
+    m_drawnSpans = m_wrongSpans;
+    m_drawnKnown = true;
+}
+
+void VbTextBox::flashRejected()
+{
+    m_rejectedFlashShown = true;
+    m_rejectedFlash->start();
+    update();
+}
+
+void VbTextBox::endRejectedFlash()
+{
+    m_rejectedFlash->stop();
+    m_rejectedFlashShown = false;
+    update();
+}
+
+void VbTextBox::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if (!m_rejectedFlashShown)
+        return;
+    QPainter painter(this);
+    const qreal inset = rejectedFrameWidth / 2.0;
+    painter.setPen(QPen(rejectedColor(), rejectedFrameWidth));
+    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+}
+
 void VbTextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    // An input method's event replaces the formats the box drew.
+    m_drawnKnown = false;
+    m_composing = !event->preeditString().isEmpty();
+    m_inInputMethodEvent = true;
+    relayInputMethodEvent(event);
+    m_inInputMethodEvent = false;
+    applyWrongSpans();
+}
+
+void VbTextBox::relayInputMethodEvent(QInputMethodEvent *event)
 {
     const QString commit = event->commitString();
     if (commit.isEmpty() || event->replacementLength() != 0) {

@@ -240,6 +240,8 @@ void Form1::createControls()
     TAVREL_NAME(Text1);
     placeTwips(Text1, 3000, 4320, 6375, 270);
     setForeBack(Text1, vbColor(0x00008000), vbColor(0x00FEF4ED));
+    setPlaceholder(Text1, QStringLiteral("点击左侧的练习按钮，或双击下方的标题开始"));
+    Text1->setMarking(true);
 
     TAVREL_NAME(List1);
     placeTwips(List1, 2780, 6660, 6735, 1110);
@@ -287,6 +289,8 @@ void Form1::createConnections()
 {
     connect(Text1, &VbTextBox::keyPress, this, &Form1::Text1_KeyPress);
     connect(Text1, &VbTextBox::keyUp, this, &Form1::Text1_KeyUp);
+    connect(Text1, &QLineEdit::textChanged, this, &Form1::markTyping);
+    connect(Check2, &QCheckBox::toggled, this, &Form1::markTyping);
     connect(Label1, &VbLabel::mouseMove, this, &Form1::Label1_MouseMove);
     connect(Label1, &VbLabel::dblClick, this, &Form1::Label1_DblClick);
     connect(Text2, &VbTextArea::dblClick, this, &Form1::Text2_DblClick);

@@ -173,6 +173,7 @@ private:
     void setQuestionLine(int line);
     void addToCounter(VbLabel *counter, double amount);
     void refreshPopups();
+    void markTyping();
 
     void startFixedSet(int titleLine);
     void restartCounters();

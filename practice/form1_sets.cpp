@@ -82,6 +82,7 @@ void Form1::startFixedSet(int titleLine)
     VRHR();
     Text2->setText(question());
     Text3->setText(title());
+    markTyping();
 }
 
 // Score, typed-lines list, last-title marker, seconds and total typed start afresh; the
@@ -141,6 +142,7 @@ void Form1::Picture6_Click()
     }
     Text3->setText(title());
     Text2->setText(question());
+    markTyping();
 }
 
 void Form1::List1_DblClick()
@@ -180,6 +182,7 @@ void Form1::List1_DblClick()
             + numberText(corpus::displayedLineNumber(currentLine)));
     }
     Text1->setFocus();
+    markTyping();
 }
 
 } // namespace tavrel

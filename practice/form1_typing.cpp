@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "core/textrules.h"
+#include "core/typingmarks.h"
 #include "core/vbnumber.h"
 #include "corpus/corpus.h"
 #include "kit/dialogs.h"
@@ -56,6 +57,17 @@ void Form1::Text1_KeyPress(int KeyAscii)
     else
         keyPressSequential(enter);
     refreshPopups();
+    markTyping();
+}
+
+// Drawing only: the placeholder says where to begin until a practice starts, and from then on
+// the characters that Enter would find wrong are marked as they are typed.
+void Form1::markTyping()
+{
+    if (!practiceStarted())
+        return;
+    Text1->setPlaceholderText(QString());
+    Text1->setWrongSpans(wrongSpans(question(), typedLine(), Check2->isChecked()));
 }
 
 void Form1::keyPressSequential(bool enter)
@@ -81,6 +93,8 @@ void Form1::keyPressSequential(bool enter)
         }
         if (typedNoSpaces == questionNoSpaces && Check2->isChecked() && practiceStarted())
             acceptSequential(typed);
+        else if (!typed.isEmpty())
+            Text1->flashRejected(); // the line was thrown away: show it was not taken
     }
 }
 
@@ -98,6 +112,8 @@ void Form1::keyPressSelective(bool enter)
         }
         if (typedNoSpaces == questionNoSpaces && Check2->isChecked() && practiceStarted())
             acceptSelective(typed);
+        else if (!Check2->isChecked() && !typed.isEmpty())
+            Text1->flashRejected(); // with Check2 the text stays, its marks show what is wrong
     }
     if (Label13->caption() == typedLine() && enter && currentLine == corpus::lastLine) {
         addToCounter(Label29, typedLine().size());

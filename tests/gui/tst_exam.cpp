@@ -4,6 +4,9 @@
 
 #include "kit/platform.h"
 
+#include <QImage>
+#include <QLineEdit>
+
 using namespace tavrel;
 
 class tst_Exam : public QObject, private test::ExamFixture {
@@ -26,6 +29,7 @@ private slots:
     void chooseEntry_data();
     void chooseEntry();
     void chooseAfterStopAndStart();
+    void chooserHintUntilChosen();
     void sequentialStart_data();
     void sequentialStart();
     void speeds_data();
@@ -303,6 +307,35 @@ void tst_Exam::chooseEntry()
     QCOMPARE(program->gameVariables().selectedTitleLine, titleLine);
     QCOMPARE(program->gameVariables().currentLine, titleLine + 1);
     QCOMPARE(program->gameVariables().selectedEntryLength, entryLines.toInt());
+}
+
+// The chooser says what to do while no entry is chosen; the hint is drawn only, never read.
+void tst_Exam::chooserHintUntilChosen()
+{
+    QLineEdit *field = exam->Combo1->lineEdit();
+    const auto greyPixels = [field] {
+        const QImage picture = field->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                count += qRed(p) < 0xB0 && qAbs(qRed(p) - qGreen(p)) < 16
+                        && qAbs(qGreen(p) - qBlue(p)) < 16
+                    ? 1
+                    : 0;
+            }
+        }
+        return count;
+    };
+
+    QCOMPARE(field->placeholderText(), QStringLiteral("选择一项开始记忆"));
+    QVERIFY(exam->Combo1->text().isEmpty());
+    QVERIFY2(greyPixels() > 50, "the hint is drawn");
+
+    chooseEntryAt(corpus::firstLine);
+    QCOMPARE(exam->Combo1->text(), line(corpus::firstLine));
+    QCOMPARE(exam->Label6->caption(), line(corpus::firstLine));
+    QVERIFY2(greyPixels() < 10, "the entry's title replaces the hint");
 }
 
 void tst_Exam::chooseAfterStopAndStart()
