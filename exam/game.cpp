@@ -20,46 +20,45 @@ namespace tavrel {
 
 namespace {
 
-struct LabelDesign {
-    VbLabel *const game::*label;
-    const char *name;
-    int left, top, width, height; // twips
-    const char16_t *caption;
-    const char16_t *toolTip;
-};
-
-// Every label of the window with its design values; those without a size in the design
-// are as wide as the gap to their neighbour.
-const LabelDesign labelDesigns[] = {
-    { TAVREL_MEMBER(game, Label9), 1200, 960, 900, 180, u"选择式记忆", nullptr },
-    { TAVREL_MEMBER(game, Label8), 2400, 940, 495, 180, u"得分", nullptr },
-    { TAVREL_MEMBER(game, Label10), 3000, 940, 855, 180, u"0", nullptr },
-    { TAVREL_MEMBER(game, Label18), 3960, 940, 720, 180, u"得分清零", nullptr },
-    { TAVREL_MEMBER(game, Label21), 4680, 940, 960, 180, u"显示记录", u"追加记录并显示" },
-    { TAVREL_MEMBER(game, Label22), 5640, 940, 1080, 180, u"清除记录", nullptr },
-    { TAVREL_MEMBER(game, Label23), 6720, 940, 1080, 180, u"关闭记录", nullptr },
-    { TAVREL_MEMBER(game, Label20), 8160, 940, 2340, 180, u"", nullptr },
-    { TAVREL_MEMBER(game, Label6), 1680, 1920, 9135, 1335, u"内容", nullptr },
-    { TAVREL_MEMBER(game, Label1), 10320, 5955, 375, 180, u"返回", nullptr },
-    { TAVREL_MEMBER(game, Label12), 1560, 6200, 405, 180, u"行数", nullptr },
-    { TAVREL_MEMBER(game, Label13), 1967, 6200, 495, 180, u"0", nullptr },
-    { TAVREL_MEMBER(game, Label14), 2464, 6200, 390, 180, u"长度", nullptr },
-    { TAVREL_MEMBER(game, Label17), 2856, 6200, 480, 180, u"0", u"问题的实际字节长度" },
-    { TAVREL_MEMBER(game, Label29), 3338, 6195, 390, 180, u"长度", nullptr },
-    { TAVREL_MEMBER(game, Label28), 3730, 6195, 480, 180, u"0", u"问题在忽略空格后的字节长度" },
-    { TAVREL_MEMBER(game, Label15), 4212, 6195, 930, 180, u"已键入长度", nullptr },
-    { TAVREL_MEMBER(game, Label16), 5144, 6195, 600, 180, u"0",
-        u"目前在输入时测得的输入字符串长度" },
-    { TAVREL_MEMBER(game, Label3), 5746, 6195, 885, 180, u"倒计时：", nullptr },
-    { TAVREL_MEMBER(game, Label4), 6633, 6195, 525, 180, u"20", nullptr },
-    { TAVREL_MEMBER(game, Label5), 7160, 6195, 255, 180, u"秒", nullptr },
-    { TAVREL_MEMBER(game, Label2), 840, 6400, 10335, 495, u"键入内容", nullptr },
-    { TAVREL_MEMBER(game, Label30), 480, 8040, 585, 180, u"正确度", nullptr },
-    { TAVREL_MEMBER(game, Label24), 7560, 8040, 720, 180, u"保存成绩", u"保存成绩" },
-    { TAVREL_MEMBER(game, Label19), 8587, 8040, 900, 180, u"按顺序出题", u"顺序式记忆" },
-    { TAVREL_MEMBER(game, Label11), 9794, 8040, 375, 180, u"停止", nullptr },
-    { TAVREL_MEMBER(game, Label7), 10476, 8040, 375, 180, u"开始", nullptr },
-    { TAVREL_MEMBER(game, Label25), 11160, 8040, 360, 180, u"退出", nullptr },
+// Every label of the window with its design values and, for the buttons, their handlers; those
+// without a size in the design are as wide as the gap to their neighbour.
+const LabelRow<game> labelRows[] = {
+    { TAVREL_MEMBER(game, Label9), 1200, 960, 900, 180, u"选择式记忆", nullptr, nullptr },
+    { TAVREL_MEMBER(game, Label8), 2400, 940, 495, 180, u"得分", nullptr, nullptr },
+    { TAVREL_MEMBER(game, Label10), 3000, 940, 855, 180, u"0", nullptr, nullptr },
+    { TAVREL_MEMBER(game, Label18), 3960, 940, 720, 180, u"得分清零", nullptr,
+        &game::Label18_Click },
+    { TAVREL_MEMBER(game, Label21), 4680, 940, 960, 180, u"显示记录", u"追加记录并显示",
+        &game::Label21_Click },
+    { TAVREL_MEMBER(game, Label22), 5640, 940, 1080, 180, u"清除记录", nullptr,
+        &game::Label22_Click },
+    { TAVREL_MEMBER(game, Label23), 6720, 940, 1080, 180, u"关闭记录", nullptr,
+        &game::Label23_Click },
+    { TAVREL_MEMBER(game, Label20), 8160, 940, 2340, 180, u"", nullptr, nullptr },
+    { TAVREL_MEMBER(game, Label6), 1680, 1920, 9135, 1335, u"内容", nullptr, nullptr },
+    { TAVREL_MEMBER(game, Label1), 10320, 5955, 375, 180, u"返回", nullptr, &game::Label1_Click },
+    { TAVREL_MEMBER(game, Label12), 1560, 6200, 405, 180, u"行数", nullptr, nullptr },
+    { TAVREL_MEMBER(game, Label13), 1967, 6200, 495, 180, u"0", nullptr, nullptr },
+    { TAVREL_MEMBER(game, Label14), 2464, 6200, 390, 180, u"长度", nullptr, nullptr },
+    { TAVREL_MEMBER(game, Label17), 2856, 6200, 480, 180, u"0", u"问题的实际字节长度", nullptr },
+    { TAVREL_MEMBER(game, Label29), 3338, 6195, 390, 180, u"长度", nullptr, nullptr },
+    { TAVREL_MEMBER(game, Label28), 3730, 6195, 480, 180, u"0", u"问题在忽略空格后的字节长度",
+        nullptr },
+    { TAVREL_MEMBER(game, Label15), 4212, 6195, 930, 180, u"已键入长度", nullptr, nullptr },
+    { TAVREL_MEMBER(game, Label16), 5144, 6195, 600, 180, u"0", u"目前在输入时测得的输入字符串长度",
+        nullptr },
+    { TAVREL_MEMBER(game, Label3), 5746, 6195, 885, 180, u"倒计时：", nullptr, nullptr },
+    { TAVREL_MEMBER(game, Label4), 6633, 6195, 525, 180, u"20", nullptr, nullptr },
+    { TAVREL_MEMBER(game, Label5), 7160, 6195, 255, 180, u"秒", nullptr, nullptr },
+    { TAVREL_MEMBER(game, Label2), 840, 6400, 10335, 495, u"键入内容", nullptr, nullptr },
+    { TAVREL_MEMBER(game, Label30), 480, 8040, 585, 180, u"正确度", nullptr, nullptr },
+    { TAVREL_MEMBER(game, Label24), 7560, 8040, 720, 180, u"保存成绩", u"保存成绩",
+        &game::Label24_Click },
+    { TAVREL_MEMBER(game, Label19), 8587, 8040, 900, 180, u"按顺序出题", u"顺序式记忆",
+        &game::Label19_Click },
+    { TAVREL_MEMBER(game, Label11), 9794, 8040, 375, 180, u"停止", nullptr, &game::Label11_Click },
+    { TAVREL_MEMBER(game, Label7), 10476, 8040, 375, 180, u"开始", nullptr, &game::Label7_Click },
+    { TAVREL_MEMBER(game, Label25), 11160, 8040, 360, 180, u"退出", nullptr, &game::Label25_Click },
 };
 
 struct CheckDesign {
@@ -85,24 +84,6 @@ const LampDesign lampDesigns[] = {
     { TAVREL_MEMBER(game, Shape3), 1080 },
     { TAVREL_MEMBER(game, Shape4), 1440 },
     { TAVREL_MEMBER(game, Shape5), 1800 },
-};
-
-struct ButtonHandler {
-    VbLabel *const game::*label;
-    void (game::*handler)();
-};
-
-const ButtonHandler buttonHandlers[] = {
-    { &game::Label18, &game::Label18_Click },
-    { &game::Label21, &game::Label21_Click },
-    { &game::Label22, &game::Label22_Click },
-    { &game::Label23, &game::Label23_Click },
-    { &game::Label1, &game::Label1_Click },
-    { &game::Label24, &game::Label24_Click },
-    { &game::Label19, &game::Label19_Click },
-    { &game::Label11, &game::Label11_Click },
-    { &game::Label7, &game::Label7_Click },
-    { &game::Label25, &game::Label25_Click },
 };
 
 constexpr quint32 windowBack = 0x00F2F7F9;
@@ -166,13 +147,7 @@ game::game(TavrelApp &app)
 
 void game::createControls()
 {
-    for (const LabelDesign &design : labelDesigns) {
-        VbLabel *label = this->*design.label;
-        label->setObjectName(QLatin1String(design.name));
-        label->setCaption(designText(design.caption));
-        label->setToolTip(designText(design.toolTip));
-        placeTwips(label, design.left, design.top, design.width, design.height);
-    }
+    placeLabels(*this, labelRows);
     Label6->setFont(songFont(10.5, true));
     Label6->setColors(vbColor(0x00FEF4ED), vbColor(0x00808080));
     Label6->setWordWrap(true);
@@ -227,10 +202,7 @@ void game::createControls()
 
 void game::createConnections()
 {
-    for (const ButtonHandler &button : buttonHandlers) {
-        connect(this->*button.label, &VbLabel::click, this, button.handler);
-        makeKeyButton(this->*button.label);
-    }
+    connectLabelClicks(*this, labelRows);
     connect(Combo1, &VbComboBox::click, this, &game::Combo1_Click);
     // toggled, not clicked: a change made by code runs the handler too.
     connect(Check1, &QCheckBox::toggled, this, &game::Check1_Click);

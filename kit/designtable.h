@@ -4,6 +4,7 @@
 #include "kit/keyboard.h"
 #include "kit/picturebox.h"
 #include "kit/picturestore.h"
+#include "kit/vblabel.h"
 
 #include <QRadioButton>
 #include <cstddef>
@@ -32,6 +33,40 @@ void connectOptionClick(QRadioButton *option, Window *window, void (Window::*cli
         if (checked)
             (window->*click)();
     });
+}
+
+// A label: its design values and, for a label that serves as a button, its Click handler.
+template <typename Window> struct LabelRow {
+    VbLabel *const Window::*member;
+    const char *name;
+    int left, top, width, height; // twips
+    const char16_t *caption;
+    const char16_t *toolTip; // null for none
+    void (Window::*click)(); // null for a label that is not a button
+};
+
+template <typename Window, std::size_t N>
+void placeLabels(Window &window, const LabelRow<Window> (&labels)[N])
+{
+    for (const LabelRow<Window> &design : labels) {
+        VbLabel *label = window.*design.member;
+        label->setObjectName(QLatin1String(design.name));
+        label->setCaption(designText(design.caption));
+        if (design.toolTip)
+            label->setToolTip(designText(design.toolTip));
+        placeTwips(label, design.left, design.top, design.width, design.height);
+    }
+}
+
+template <typename Window, std::size_t N>
+void connectLabelClicks(Window &window, const LabelRow<Window> (&labels)[N])
+{
+    for (const LabelRow<Window> &design : labels) {
+        if (!design.click)
+            continue;
+        QObject::connect(window.*design.member, &VbLabel::click, &window, design.click);
+        makeKeyButton(window.*design.member);
+    }
 }
 
 enum class ButtonState { Normal, Pressed };

@@ -28,47 +28,38 @@ namespace {
 
 constexpr quint32 noColor = 0xFFFFFFFFu; // keeps the control's own colour
 
-struct LabelDesign {
-    VbLabel *const Form1::*member;
-    const char *name;
-    int left, top, width, height;
-    const char16_t *caption;
-    quint32 fore;
-    quint32 back;
-};
-
 // Sizes that the design leaves open are chosen to fit the caption next to its neighbour.
-const LabelDesign labelDesigns[] = {
-    { TAVREL_MEMBER(Form1, Label21), 3000, 1680, 6375, 2655, u"键入内容列表", 0x00FEF4ED, noColor },
-    { TAVREL_MEMBER(Form1, Label1), 3000, 1680, 6375, 2535, u"", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label3), 3000, 4860, 6375, 320, u"", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label12), 2880, 5880, 6600, 660, u"", 0x000080FF, noColor },
-    { TAVREL_MEMBER(Form1, Label13), 2880, 5880, 6600, 780, u"", 0x000080FF, noColor },
-    { TAVREL_MEMBER(Form1, Label22), 3960, 240, 2895, 255, u"Label22", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label15), 10080, 765, 555, 180, u"VB.NET", 0x0080FFFF, 0x00FFCC98 },
-    { TAVREL_MEMBER(Form1, Label6), 10200, 1410, 960, 240, u"问题长度", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label7), 11160, 1410, 750, 240, u"0", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label16), 10200, 1680, 960, 240, u"共得分：", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label17), 11160, 1680, 750, 240, u"0", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label4), 10200, 1920, 600, 240, u"此题共", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label5), 10800, 1920, 600, 240, u"0", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label14), 11400, 1920, 510, 240, u"行", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label20), 10200, 2160, 600, 240, u"正确度", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label31), 10200, 2400, 960, 240, u"速度评价：", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label32), 11160, 2400, 750, 240, u"无", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label10), 10400, 4800, 1200, 255, u"下一字符提示", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label11), 10680, 5130, 450, 840, u"", 0x00FFFFFF, 0x00800000 },
-    { TAVREL_MEMBER(Form1, Label8), 10200, 6600, 960, 240, u"已键入长度", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label9), 11160, 6600, 750, 240, u"0", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label23), 10200, 6840, 720, 240, u"键入行号", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label30), 10920, 6840, 990, 240, u"0", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label28), 10200, 7080, 600, 240, u"总键入", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label29), 10800, 7080, 1110, 240, u"0", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label19), 10200, 7320, 600, 240, u"秒数：", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label24), 10800, 7320, 1110, 240, u"0", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label25), 10200, 7560, 600, 240, u"速度：", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label26), 10800, 7560, 570, 240, u"0", noColor, noColor },
-    { TAVREL_MEMBER(Form1, Label27), 11160, 7560, 750, 240, u"字／分", noColor, noColor },
+const LabelRow<Form1> labelRows[] = {
+    { TAVREL_MEMBER(Form1, Label21), 3000, 1680, 6375, 2655, u"键入内容列表", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label1), 3000, 1680, 6375, 2535, u"", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label3), 3000, 4860, 6375, 320, u"", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label12), 2880, 5880, 6600, 660, u"", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label13), 2880, 5880, 6600, 780, u"", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label22), 3960, 240, 2895, 255, u"Label22", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label15), 10080, 765, 555, 180, u"VB.NET", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label6), 10200, 1410, 960, 240, u"问题长度", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label7), 11160, 1410, 750, 240, u"0", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label16), 10200, 1680, 960, 240, u"共得分：", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label17), 11160, 1680, 750, 240, u"0", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label4), 10200, 1920, 600, 240, u"此题共", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label5), 10800, 1920, 600, 240, u"0", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label14), 11400, 1920, 510, 240, u"行", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label20), 10200, 2160, 600, 240, u"正确度", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label31), 10200, 2400, 960, 240, u"速度评价：", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label32), 11160, 2400, 750, 240, u"无", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label10), 10400, 4800, 1200, 255, u"下一字符提示", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label11), 10680, 5130, 450, 840, u"", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label8), 10200, 6600, 960, 240, u"已键入长度", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label9), 11160, 6600, 750, 240, u"0", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label23), 10200, 6840, 720, 240, u"键入行号", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label30), 10920, 6840, 990, 240, u"0", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label28), 10200, 7080, 600, 240, u"总键入", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label29), 10800, 7080, 1110, 240, u"0", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label19), 10200, 7320, 600, 240, u"秒数：", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label24), 10800, 7320, 1110, 240, u"0", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label25), 10200, 7560, 600, 240, u"速度：", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label26), 10800, 7560, 570, 240, u"0", nullptr, nullptr },
+    { TAVREL_MEMBER(Form1, Label27), 11160, 7560, 750, 240, u"字／分", nullptr, nullptr },
 };
 
 struct ShapeDesign {
@@ -214,14 +205,12 @@ Form1::Form1(TavrelApp &app)
 
 void Form1::createControls()
 {
-    for (const LabelDesign &design : labelDesigns) {
-        VbLabel *label = this->*design.member;
-        label->setObjectName(QString::fromLatin1(design.name));
-        placeTwips(label, design.left, design.top, design.width, design.height);
-        label->setCaption(QString::fromUtf16(design.caption));
-        label->setColors(design.fore == noColor ? QColor() : vbColor(design.fore),
-            design.back == noColor ? QColor() : vbColor(design.back));
-    }
+    placeLabels(*this, labelRows);
+    Label21->setColors(vbColor(0x00FEF4ED));
+    Label12->setColors(vbColor(0x000080FF));
+    Label13->setColors(vbColor(0x000080FF));
+    Label15->setColors(vbColor(0x0080FFFF), vbColor(0x00FFCC98));
+    Label11->setColors(vbColor(0x00FFFFFF), vbColor(0x00800000));
     Label1->setFont(songFont(10.5, true));
     Label1->setWordWrap(true);
     Label1->setMouseTracking(true); // Label1_MouseMove refreshes its tooltip

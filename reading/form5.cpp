@@ -26,19 +26,14 @@ namespace tavrel {
 
 namespace {
 
-struct LabelDesign {
-    VbLabel *const Form5::*label;
-    const char *name;
-    const char16_t *caption;
-    int left, top, width, height; // twips
-};
-
-const LabelDesign labelDesigns[] = {
-    { TAVREL_MEMBER(Form5, Label1), u" 请选择并双击列表内容", 2640, 5640, 8880, 180 },
-    { TAVREL_MEMBER(Form5, Label3), u"阅读起始行", 5040, 5640, 900, 180 },
-    { TAVREL_MEMBER(Form5, Label2), u"搜索条件：", 6960, 430, 975, 255 },
-    { TAVREL_MEMBER(Form5, Label4), u"方式：", 6980, 765, 615, 255 },
-    { TAVREL_MEMBER(Form5, Label5), u"Tavrel打字员 · 读代码，练打字", 0, 8450, 11895, 255 },
+const LabelRow<Form5> labelRows[] = {
+    { TAVREL_MEMBER(Form5, Label1), 2640, 5640, 8880, 180, u" 请选择并双击列表内容", nullptr,
+        nullptr },
+    { TAVREL_MEMBER(Form5, Label3), 5040, 5640, 900, 180, u"阅读起始行", nullptr, nullptr },
+    { TAVREL_MEMBER(Form5, Label2), 6960, 430, 975, 255, u"搜索条件：", nullptr, nullptr },
+    { TAVREL_MEMBER(Form5, Label4), 6980, 765, 615, 255, u"方式：", nullptr, nullptr },
+    { TAVREL_MEMBER(Form5, Label5), 0, 8450, 11895, 255, u"Tavrel打字员 · 读代码，练打字", nullptr,
+        nullptr },
 };
 
 struct SpeedDesign {
@@ -145,12 +140,7 @@ void Form5::createControls()
         placeTwips(box, 2640, design.top, 8880, design.height);
     }
 
-    for (const LabelDesign &design : labelDesigns) {
-        VbLabel *label = this->*design.label;
-        label->setObjectName(QLatin1String(design.name));
-        label->setCaption(designText(design.caption));
-        placeTwips(label, design.left, design.top, design.width, design.height);
-    }
+    placeLabels(*this, labelRows);
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label5->setColors(vbColor(0x00707070));
     // The credit line's box runs past the window's bottom edge: 145 twips of it show, which

@@ -19,30 +19,17 @@ namespace tavrel {
 
 namespace {
 
-struct LabelButtonDesign {
-    VbLabel *const Form6::*label;
-    const char *name;
-    const char16_t *caption;
-    const char16_t *tooltip;
-    int left, top, width, height; // twips
-    bool enabled; // at opening, which is the reading state
-    void (Form6::*click)();
-};
-
-const LabelButtonDesign labelButtonDesigns[] = {
-    { TAVREL_MEMBER(Form6, Label1), u"Go", u"从左侧数据序号开始读", 1720, 615, 255, 255, false,
+const LabelRow<Form6> labelButtons[] = {
+    { TAVREL_MEMBER(Form6, Label1), 1720, 615, 255, 255, u"Go", u"从左侧数据序号开始读",
         &Form6::Label1_Click },
-    { TAVREL_MEMBER(Form6, Label2), u"First", u"从头读", 240, 915, 450, 180, true,
-        &Form6::Label2_Click },
-    { TAVREL_MEMBER(Form6, Label6), u"||", u"暂停，以便于复制和粘贴，并可使用上面的输入框。", 913,
-        915, 180, 180, true, &Form6::Label6_Click },
-    { TAVREL_MEMBER(Form6, Label7), u"|>", u"继续阅读", 1316, 915, 180, 180, false,
-        &Form6::Label7_Click },
-    { TAVREL_MEMBER(Form6, Label3), u"End", u"返回", 1720, 915, 270, 180, true,
-        &Form6::Label3_Click },
-    { TAVREL_MEMBER(Form6, Label4), u"Up", u"将窗口向上移动", 1440, 240, 180, 180, true,
+    { TAVREL_MEMBER(Form6, Label2), 240, 915, 450, 180, u"First", u"从头读", &Form6::Label2_Click },
+    { TAVREL_MEMBER(Form6, Label6), 913, 915, 180, 180, u"||",
+        u"暂停，以便于复制和粘贴，并可使用上面的输入框。", &Form6::Label6_Click },
+    { TAVREL_MEMBER(Form6, Label7), 1316, 915, 180, 180, u"|>", u"继续阅读", &Form6::Label7_Click },
+    { TAVREL_MEMBER(Form6, Label3), 1720, 915, 270, 180, u"End", u"返回", &Form6::Label3_Click },
+    { TAVREL_MEMBER(Form6, Label4), 1440, 240, 180, 180, u"Up", u"将窗口向上移动",
         &Form6::Label4_Click },
-    { TAVREL_MEMBER(Form6, Label5), u"Down", u"将窗口向下移动", 1720, 240, 360, 180, true,
+    { TAVREL_MEMBER(Form6, Label5), 1720, 240, 360, 180, u"Down", u"将窗口向下移动",
         &Form6::Label5_Click },
 };
 
@@ -112,16 +99,12 @@ void Form6::createControls()
     Text3->setEnabled(false);
     placeTwips(Text3, 240, 600, 1335, 270);
 
-    for (const LabelButtonDesign &design : labelButtonDesigns) {
-        VbLabel *label = this->*design.label;
-        label->setObjectName(QLatin1String(design.name));
-        label->setCaption(QString::fromUtf16(design.caption));
-        label->setToolTip(QString::fromUtf16(design.tooltip));
-        label->setEnabled(design.enabled);
-        label->setFocusPolicy(Qt::TabFocus); // a click leaves the keyboard where it was
-        paintLabelButton(label);
-        placeTwips(label, design.left, design.top, design.width, design.height);
-    }
+    placeLabels(*this, labelButtons);
+    for (const LabelRow<Form6> &design : labelButtons)
+        paintLabelButton(this->*design.member);
+    // The window opens reading: only the buttons that make sense while reading are enabled.
+    Label1->setEnabled(false);
+    Label7->setEnabled(false);
 
     TAVREL_NAME(Timer1);
 }
@@ -129,10 +112,7 @@ void Form6::createControls()
 void Form6::createConnections()
 {
     connect(Timer1, &QTimer::timeout, this, &Form6::Timer1_Timer);
-    for (const LabelButtonDesign &design : labelButtonDesigns) {
-        connect(this->*design.label, &VbLabel::click, this, design.click);
-        makeKeyButton(this->*design.label);
-    }
+    connectLabelClicks(*this, labelButtons);
     connect(Text3, &VbTextBox::mouseMove, this, &Form6::Text3_MouseMove);
 }
 
