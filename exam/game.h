@@ -118,7 +118,6 @@ private:
     void selectiveRestart();
     void sequentialAcceptance();
     void sequentialRestart();
-    void setLamps(bool wrong, bool spacesOnly, bool exact);
 };
 
 } // namespace tavrel

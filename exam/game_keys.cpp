@@ -1,10 +1,13 @@
 // Judging the answer at Enter and following the typing at every key release.
 #include "game.h"
 
+#include "core/linematch.h"
 #include "core/textrules.h"
 #include "core/vbnumber.h"
 #include "corpus/corpus.h"
+#include "kit/correctnesslamps.h"
 #include "kit/dialogs.h"
+#include "kit/keyascii.h"
 #include "kit/platform.h"
 #include "kit/vbcombobox.h"
 #include "kit/vblabel.h"
@@ -17,24 +20,16 @@
 
 namespace tavrel {
 
-namespace {
-
-constexpr int enterKey = 13;
-constexpr quint32 lampLit = 0x000000FF; // red
-constexpr quint32 lampUnlit = 0x00FFFFFF;
-
-} // namespace
-
 void game::Text2_KeyPress(int KeyAscii)
 {
     GameVariables &v = vars();
     const QString mode = Label9->caption();
     if (mode == selectiveMode()) {
-        if (KeyAscii == enterKey && Text2->text() == Text1->text())
+        if (KeyAscii == keyEnter && Text2->text() == Text1->text())
             selectiveAcceptance();
         // Tested afresh: right after an acceptance the answer usually differs from the
         // next question, which costs the factor once more.
-        if (KeyAscii == enterKey && Text2->text() != Text1->text()) {
+        if (KeyAscii == keyEnter && Text2->text() != Text1->text()) {
             HLA();
             HLB();
             addToScore(-v.scoreFactor);
@@ -43,10 +38,10 @@ void game::Text2_KeyPress(int KeyAscii)
                 selectiveAcceptance();
         }
     } else if (mode == sequentialMode()) {
-        if (KeyAscii == enterKey && Text2->text() == Text1->text())
+        if (KeyAscii == keyEnter && Text2->text() == Text1->text())
             sequentialAcceptance();
         // The new question is not lower-cased yet when it is compared here.
-        if (KeyAscii == enterKey && Text2->text() != Text1->text()) {
+        if (KeyAscii == keyEnter && Text2->text() != Text1->text()) {
             HLA();
             HLB();
             addToScore(-v.scoreFactor);
@@ -152,19 +147,8 @@ void game::Text2_KeyUp(int)
         Label16->setCaption(numberText(answer.size()));
     HLAz();
     HLBz();
-    if (v.typedNoSpacesLamps != v.questionNoSpacesLamps)
-        setLamps(true, false, false);
-    else if (answer != Text1->text())
-        setLamps(false, true, false);
-    else
-        setLamps(false, false, true);
-}
-
-void game::setLamps(bool wrong, bool spacesOnly, bool exact)
-{
-    Shape3->setFillColor(vbColor(wrong ? lampLit : lampUnlit));
-    Shape4->setFillColor(vbColor(spacesOnly ? lampLit : lampUnlit));
-    Shape5->setFillColor(vbColor(exact ? lampLit : lampUnlit));
+    showLineMatch(Shape3, Shape4, Shape5,
+        matchLine(Text1->text(), answer, v.questionNoSpacesLamps, v.typedNoSpacesLamps));
 }
 
 } // namespace tavrel

@@ -2,10 +2,12 @@
 // finger marker) and the seconds tick.
 #include "form1.h"
 
+#include "core/linematch.h"
 #include "core/textrules.h"
 #include "core/vbnumber.h"
 #include "corpus/corpus.h"
 #include "kit/controllayout.h"
+#include "kit/correctnesslamps.h"
 #include "kit/picturebox.h"
 #include "kit/platform.h"
 #include "kit/vbcombobox.h"
@@ -17,13 +19,6 @@
 #include "practice/fingertable.h"
 
 namespace tavrel {
-
-namespace {
-
-const QColor lampOn = vbColor(0x000000FF);
-const QColor lampOff = vbColor(0x00FFFFFF);
-
-} // namespace
 
 void Form1::Timer1_Timer()
 {
@@ -56,21 +51,8 @@ void Form1::jiSR()
 
 void Form1::lightLamps()
 {
-    if (typedNoSpacesTimer != questionNoSpacesTimer) {
-        Shape3->setFillColor(lampOn);
-        Shape4->setFillColor(lampOff);
-        Shape5->setFillColor(lampOff);
-    }
-    if (typedNoSpacesTimer == questionNoSpacesTimer && typedLine() != question()) {
-        Shape3->setFillColor(lampOff);
-        Shape4->setFillColor(lampOn);
-        Shape5->setFillColor(lampOff);
-    }
-    if (typedLine() == question()) {
-        Shape3->setFillColor(lampOff);
-        Shape4->setFillColor(lampOff);
-        Shape5->setFillColor(lampOn);
-    }
+    showLineMatch(Shape3, Shape4, Shape5,
+        matchLine(question(), typedLine(), questionNoSpacesTimer, typedNoSpacesTimer));
 }
 
 void Form1::rateSpeed()

@@ -7,6 +7,7 @@
 #include "core/vbnumber.h"
 #include "corpus/corpus.h"
 #include "kit/dialogs.h"
+#include "kit/keyascii.h"
 #include "kit/picturebox.h"
 #include "kit/vbcombobox.h"
 #include "kit/vblabel.h"
@@ -22,7 +23,6 @@ namespace tavrel {
 
 namespace {
 
-constexpr int keyEnter = 13;
 constexpr double completionScore = 5149; // one point per line over the whole corpus walk
 
 } // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tavrel {
+
+// Character codes a text box's keyPress carries for keys that type no printable character.
+constexpr int keyEnter = 13;
+
+} // namespace tavrel
