@@ -27,7 +27,7 @@ start::start(TavrelApp &app)
     TAVREL_NAME(Timer1);
     setAccessibleName(QStringLiteral("Tavrel打字员")); // borderless: no title of its own
     setAccessibleDescription(Label1->caption());
-    connect(Timer1, &QTimer::timeout, this, &start::Timer1_Timer);
+    connect(Timer1, &VbTimer::timeout, this, &start::Timer1_Timer);
 }
 
 void start::Form_Load()

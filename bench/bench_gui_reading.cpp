@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QRadioButton>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -92,7 +93,7 @@ void fastReadingForTenSeconds(benchmark::State &state)
         QCoreApplication::processEvents();
 
         long long ticks = 0;
-        QObject::connect(reading->Timer1, &QTimer::timeout, reading, [&ticks] { ++ticks; });
+        QObject::connect(reading->Timer1, &VbTimer::timeout, reading, [&ticks] { ++ticks; });
         reading->Option3->setChecked(true);
         reading->Check1->setChecked(true);
 

@@ -207,7 +207,7 @@ void game::createConnections()
     // toggled, not clicked: a change made by code runs the handler too.
     connect(Check1, &QCheckBox::toggled, this, &game::Check1_Click);
     connect(Check2, &QCheckBox::toggled, this, &game::Check2_Click);
-    connect(Timer1, &QTimer::timeout, this, &game::Timer1_Timer);
+    connect(Timer1, &VbTimer::timeout, this, &game::Timer1_Timer);
     connect(Text2, &VbTextBox::keyPress, this, &game::Text2_KeyPress);
     connect(Text2, &VbTextBox::keyUp, this, &game::Text2_KeyUp);
 }

@@ -10,10 +10,8 @@ int VbTimer::effectiveInterval(int askedMs)
 }
 
 VbTimer::VbTimer(QObject *parent)
-    : QTimer(parent)
+    : QObject(parent)
 {
-    setTimerType(Qt::PreciseTimer);
-    QTimer::setInterval(0);
 }
 
 void VbTimer::setEnabled(bool enabled)
@@ -30,22 +28,24 @@ void VbTimer::setIntervalMs(int ms)
 
 void VbTimer::apply()
 {
-    // A Qt timer with interval 0 would fire continuously; here 0 means no ticks.
+    // A Qt timer with interval 0 would fire continuously; here 0 means no ticks. Setting
+    // either property restarts the wait for the next tick.
     const int effective = effectiveInterval(m_interval);
-    if (m_enabled && effective > 0)
-        start(effective);
-    else
-        stop();
+    if (m_enabled && effective > 0) {
+        m_ticks.start(effective, Qt::PreciseTimer, this);
+        m_running = effective;
+    } else {
+        m_ticks.stop();
+        m_running = 0;
+    }
 }
 
 void VbTimer::timerEvent(QTimerEvent *event)
 {
-    const bool outsideTheRule = !m_enabled || QTimer::interval() != effectiveInterval(m_interval);
-    if (event->timerId() == timerId() && outsideTheRule) {
-        apply();
-        return;
-    }
-    QTimer::timerEvent(event);
+    if (m_ticks.isActive() && event->timerId() == m_ticks.timerId())
+        emit timeout();
+    else
+        QObject::timerEvent(event);
 }
 
 } // namespace tavrel

@@ -1,15 +1,18 @@
 #pragma once
 
-#include <QTimer>
+#include <QBasicTimer>
+#include <QObject>
 
 namespace tavrel {
 
 // A timer whose interval 0 means no ticks. It runs while enabled with an interval above 0.
 // Like the desktop timers the windows were designed for, it ticks at most once per 16 ms:
-// an interval asked for below that runs at 16 ms.
-class VbTimer : public QTimer {
+// an interval asked for below that runs at 16 ms. It is no QTimer, so nothing but its
+// Enabled and Interval can start, stop or re-time it.
+class VbTimer : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled)
+    Q_PROPERTY(int interval READ interval WRITE setIntervalMs) // ms, as designed or set
 public:
     static constexpr int shortestInterval = 16; // ms
     // The interval the timer really runs at when asked for `askedMs`; 0 means no ticks.
@@ -20,16 +23,21 @@ public:
     void setEnabled(bool enabled);
     int interval() const { return m_interval; } // as asked for
     void setIntervalMs(int ms);
+    bool isActive() const { return m_ticks.isActive(); }
+    int runningInterval() const { return m_running; } // ms between ticks now; 0 while idle
+
+signals:
+    void timeout();
 
 protected:
-    // Every tick passes here, so a tick outside the rule is never delivered, also after a
-    // caller reached QTimer's own setters.
     void timerEvent(QTimerEvent *event) override;
 
 private:
     void apply();
+    QBasicTimer m_ticks;
     bool m_enabled = false;
     int m_interval = 0;
+    int m_running = 0;
 };
 
 } // namespace tavrel

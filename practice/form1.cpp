@@ -289,8 +289,8 @@ void Form1::createConnections()
         connectOptionClick(this->*design.member, this, design.click);
     connectPictureButtons(*this, pictureButtons);
 
-    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
-    connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
+    connect(Timer1, &VbTimer::timeout, this, &Form1::Timer1_Timer);
+    connect(Timer2, &VbTimer::timeout, this, &Form1::Timer2_Timer);
 }
 
 void Form1::Form_Load()

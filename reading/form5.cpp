@@ -204,7 +204,7 @@ void Form5::createConnections()
         m_listSelectionChanged = false;
     });
 
-    connect(Timer1, &QTimer::timeout, this, &Form5::Timer1_Timer);
+    connect(Timer1, &VbTimer::timeout, this, &Form5::Timer1_Timer);
 
     connectPictureButtons(*this, pictureButtons);
 }

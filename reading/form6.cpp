@@ -111,7 +111,7 @@ void Form6::createControls()
 
 void Form6::createConnections()
 {
-    connect(Timer1, &QTimer::timeout, this, &Form6::Timer1_Timer);
+    connect(Timer1, &VbTimer::timeout, this, &Form6::Timer1_Timer);
     connectLabelClicks(*this, labelButtons);
     connect(Text3, &VbTextBox::mouseMove, this, &Form6::Text3_MouseMove);
 }

@@ -10,12 +10,26 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
+#include <type_traits>
 
 using namespace tavrel;
 
 namespace {
 // How an input-method composition ends before the keys arrive.
 enum class Ending { LeftOpen, CommittedOnThreeLines, ProgramAppends };
+
+// Whether QTimer's own start, setInterval or stop can be called on a T.
+template <typename T, typename = void> struct hasStart : std::false_type { };
+template <typename T>
+struct hasStart<T, std::void_t<decltype(std::declval<T &>().start(5))>> : std::true_type { };
+template <typename T, typename = void> struct hasSetInterval : std::false_type { };
+template <typename T>
+struct hasSetInterval<T, std::void_t<decltype(std::declval<T &>().setInterval(5))>>
+    : std::true_type { };
+template <typename T, typename = void> struct hasStop : std::false_type { };
+template <typename T>
+struct hasStop<T, std::void_t<decltype(std::declval<T &>().stop())>> : std::true_type { };
+static_assert(hasStart<QTimer>::value && hasSetInterval<QTimer>::value && hasStop<QTimer>::value);
 } // namespace
 Q_DECLARE_METATYPE(Ending)
 
@@ -120,35 +134,44 @@ private slots:
         timer.setEnabled(true);
         timer.setIntervalMs(asked);
         QCOMPARE(timer.interval(), asked);
+        QCOMPARE(timer.property("interval").toInt(), asked);
         QCOMPARE(timer.isActive(), effective > 0);
         if (effective > 0)
-            QCOMPARE(static_cast<QTimer &>(timer).interval(), effective);
+            QCOMPARE(timer.runningInterval(), effective);
     }
 
+    // QTimer's start, setInterval and stop would run a timer outside the rule: they cannot
+    // be reached through a VbTimer at all.
     void timerRuleHoldsAgainstQTimersOwnSetters()
     {
+        static_assert(!std::is_base_of_v<QTimer, VbTimer>);
+        static_assert(!hasStart<VbTimer>::value);
+        static_assert(!hasSetInterval<VbTimer>::value);
+        static_assert(!hasStop<VbTimer>::value);
+
         VbTimer timer;
         int ticks = 0;
-        connect(&timer, &QTimer::timeout, &timer, [&ticks] { ++ticks; });
+        connect(&timer, &VbTimer::timeout, &timer, [&ticks] { ++ticks; });
         auto deliverTick = [&timer] {
-            QTimerEvent tick(timer.timerId());
+            QTimerEvent tick(0); // the id of a timer that does not run
             QCoreApplication::sendEvent(&timer, &tick);
         };
-        QTimer &plain = timer;
 
-        plain.start(5); // never enabled
-        deliverTick();
+        deliverTick(); // never enabled
         QCOMPARE(ticks, 0);
         QVERIFY(!timer.isActive());
 
         timer.setIntervalMs(1);
         timer.setEnabled(true);
-        plain.setInterval(0); // would fire continuously
         deliverTick();
         QCOMPARE(ticks, 0);
-        QCOMPARE(plain.interval(), VbTimer::shortestInterval);
-        deliverTick();
-        QCOMPARE(ticks, 1);
+        QCOMPARE(timer.runningInterval(), VbTimer::shortestInterval);
+        QTRY_VERIFY(ticks >= 1); // its own ticks arrive
+        timer.setEnabled(false);
+        QCOMPARE(timer.runningInterval(), 0);
+        const int ticksWhenDisabled = ticks;
+        QTest::qWait(3 * VbTimer::shortestInterval);
+        QCOMPARE(ticks, ticksWhenDisabled);
     }
 
     void textAreaKeepsLineBreaks()

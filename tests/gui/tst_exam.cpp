@@ -203,6 +203,7 @@ void tst_Exam::newWindowState()
     QCOMPARE(exam->Combo1->currentIndex(), -1);
     QVERIFY(exam->Combo1->isEnabled());
     QCOMPARE(exam->Timer1->interval(), 1000);
+    QCOMPARE(exam->Timer1->property("interval").toInt(), 1000); // what inspection tools read
     QVERIFY(!exam->Timer1->isEnabled());
     QVERIFY(!exam->Timer1->isActive());
     QCOMPARE(program->gameVariables().scoreFactor, qint16(2));

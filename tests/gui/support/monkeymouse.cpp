@@ -4,6 +4,7 @@
 #include "app/start.h"
 #include "app/tavrelapp.h"
 #include "exam/game.h"
+#include "kit/vbtimer.h"
 #include "practice/form1.h"
 #include "reading/form5.h"
 #include "reading/form6.h"
@@ -14,7 +15,6 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPointer>
-#include <QTimer>
 
 namespace tavrel::test {
 
@@ -154,20 +154,20 @@ void Monkey::choose()
 
 void Monkey::tick()
 {
-    QList<QTimer *> running;
+    QList<VbTimer *> running;
     for (QWidget *window :
         std::initializer_list<QWidget *> { m_program.existingStart(), m_program.form1(),
             m_program.existingGame(), m_program.existingForm5(), m_program.existingForm6() }) {
         if (!window)
             continue;
-        for (QTimer *timer : window->findChildren<QTimer *>(Qt::FindDirectChildrenOnly)) {
+        for (VbTimer *timer : window->findChildren<VbTimer *>(Qt::FindDirectChildrenOnly)) {
             if (timer->isActive())
                 running.append(timer);
         }
     }
     if (running.isEmpty())
         return log(QStringLiteral("tick: no timer runs"));
-    QPointer<QTimer> timer = running.at(below(running.size()));
+    QPointer<VbTimer> timer = running.at(below(running.size()));
     const int counts[] = { 1, 1, 1, 2, 6, 20, 60 };
     const int count = counts[below(std::size(counts))];
     log(QStringLiteral("%1 ticks of %2.%3")
