@@ -88,11 +88,11 @@ public slots:
     void Label23_Click();
     void Label24_Click();
 
-    void VRHR();
-    void HLA();
-    void HLB();
-    void HLAz();
-    void HLBz();
+    void VRHR(); // lower-cases the question box's A-Z
+    void HLA(); // questionNoSpaces := the question without its spaces, for Enter
+    void HLB(); // typedNoSpaces := the answer without its spaces, for Enter
+    void HLAz(); // questionNoSpacesLamps: the same for the lamps at each key release
+    void HLBz(); // typedNoSpacesLamps: the same for the lamps at each key release
 
 protected:
     void unloadHandler() override;

@@ -105,7 +105,7 @@ public:
 public slots:
     void Form_Load();
     void Form_Unload();
-    void LXBC();
+    void LXBC(); // fills the title list and the exam's entry chooser with every title line
 
     // Display options and pop-ups.
     void Combo1_Click();
@@ -121,22 +121,22 @@ public slots:
     void Picture2_Click();
     void Picture6_Click();
     void List1_DblClick();
-    void VRHR();
-    void qudiAN();
-    void quDIANa();
+    void VRHR(); // lower-cases the question label's A-Z
+    void qudiAN(); // fills the question star row: one ☆ per UTF-16 unit of the question
+    void quDIANa(); // fills the typing star row: one ★ per UTF-16 unit typed
 
     // Keystrokes.
     void Text1_KeyPress(int KeyAscii);
     void Text1_KeyUp(int KeyCode);
-    void HLA();
-    void HLB();
-    void HLAz();
-    void HLBz();
+    void HLA(); // questionNoSpaces := the question without its spaces
+    void HLB(); // typedNoSpaces := the typed line without its spaces
+    void HLAz(); // questionNoSpacesTimer: the same for the statistics tick
+    void HLBz(); // typedNoSpacesTimer: the same for the statistics tick
 
     // Statistics.
     void Timer1_Timer();
     void Timer2_Timer();
-    void jiSR();
+    void jiSR(); // fills the speed: total typed ÷ seconds × 60 characters a minute
 
     // Navigation.
     void Picture4_Click();
