@@ -32,18 +32,15 @@ using namespace tavrel;
 using test::SeenDialog;
 using test::whileModal;
 
-class DesktopTest : public QObject {
+class DesktopTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT
 
     QTranslator *translator = nullptr;
-    TavrelApp *program = nullptr;
-    test::ScriptedDialogs *dialogs = nullptr;
 
     // The program after the splash, with the main window shown at its opening place.
     Form1 *startProgram()
     {
-        dialogs = new test::ScriptedDialogs;
-        program = new TavrelApp;
+        setUpProgram();
         Form1 *main = program->form1();
         main->show();
         return main;
@@ -54,11 +51,7 @@ private slots:
     {
         delete translator;
         translator = nullptr;
-        delete program;
-        program = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete dialogs;
-        dialogs = nullptr;
+        tearDownProgram();
     }
 
     void dialogButtonsSpeakChinese_data()

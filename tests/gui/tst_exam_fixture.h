@@ -23,27 +23,20 @@
 
 namespace tavrel::test {
 
-class ExamFixture {
+class ExamFixture : protected ProgramFixture {
 protected:
-    TavrelApp *program = nullptr;
-    ScriptedDialogs *dialogs = nullptr;
     game *exam = nullptr;
 
     void setUpExam()
     {
-        dialogs = new ScriptedDialogs;
-        program = new TavrelApp;
+        setUpProgram();
         exam = openExam();
     }
 
     void tearDownExam()
     {
-        delete program;
-        program = nullptr;
         exam = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete dialogs;
-        dialogs = nullptr;
+        tearDownProgram();
     }
 
     // Through the main window's "记忆考场": the chooser cleared and refilled, the exam

@@ -50,11 +50,9 @@ QString kept(const QString &text)
 
 } // namespace
 
-class HostileInputTest : public QObject {
+class HostileInputTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<test::ScriptedDialogs> dialogs;
-    TavrelApp *program = nullptr;
 
     static void paste(QWidget *box, const QString &text) { test::user::replaceByPaste(box, text); }
 
@@ -75,18 +73,11 @@ private slots:
 
     void init()
     {
-        dialogs = std::make_unique<test::ScriptedDialogs>();
-        program = new TavrelApp;
+        setUpProgram();
         program->form1()->show();
     }
 
-    void cleanup()
-    {
-        delete program;
-        program = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        dialogs.reset();
-    }
+    void cleanup() { tearDownProgram(); }
 
     // The input box of free practice ("随意"), after a first start from 300. Cancel and text
     // that does not begin with a number that fits 32 bits keep 300; a number below 0 or from

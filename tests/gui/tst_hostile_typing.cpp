@@ -60,11 +60,9 @@ void addInputRows()
 
 } // namespace
 
-class HostileTypingTest : public QObject {
+class HostileTypingTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<test::ScriptedDialogs> dialogs;
-    TavrelApp *program = nullptr;
     Form1 *main = nullptr;
 
     static void paste(QWidget *box, const QString &text) { test::user::replaceByPaste(box, text); }
@@ -94,19 +92,12 @@ private slots:
 
     void init()
     {
-        dialogs = std::make_unique<test::ScriptedDialogs>();
-        program = new TavrelApp;
+        setUpProgram();
         main = program->form1();
         main->show();
     }
 
-    void cleanup()
-    {
-        delete program;
-        program = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        dialogs.reset();
-    }
+    void cleanup() { tearDownProgram(); }
 
     // The practice input box during "VB.NET": the statistics tick counts what the box holds and
     // lights the first lamp; Enter is a wrong line: the box is emptied and nothing else changes.

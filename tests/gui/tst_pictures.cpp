@@ -29,13 +29,10 @@ bool samePicture(const QPixmap &a, const QPixmap &b)
 
 } // namespace
 
-class PicturesTest : public QObject {
+class PicturesTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT
 
 private:
-    TavrelApp *program = nullptr;
-    test::ScriptedDialogs *dialogs = nullptr;
-
     PictureBox *button(const QString &window, const QString &name)
     {
         QWidget *host = window == QLatin1String("Form1") ? static_cast<QWidget *>(program->form1())
@@ -51,16 +48,11 @@ private slots:
         // A drawing that is missing from the resources, or does not parse, is a failure here
         // rather than a quiet placeholder.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^artwork: ")));
-        dialogs = new test::ScriptedDialogs;
-        program = new TavrelApp;
+        setUpProgram();
         program->form1()->show();
     }
 
-    void cleanup()
-    {
-        delete program;
-        delete dialogs;
-    }
+    void cleanup() { tearDownProgram(); }
 
     void everyWindowFindsItsDrawings()
     {

@@ -23,16 +23,13 @@
 
 namespace tavrel::test {
 
-class PracticeFixture {
+class PracticeFixture : protected ProgramFixture {
 protected:
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    TavrelApp *program = nullptr;
     Form1 *form = nullptr;
 
     void setUpWindow()
     {
-        dialogs = std::make_unique<ScriptedDialogs>();
-        program = new TavrelApp;
+        setUpProgram();
         form = program->form1();
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));
@@ -40,10 +37,8 @@ protected:
 
     void tearDownWindow()
     {
-        delete program;
-        program = nullptr;
         form = nullptr;
-        dialogs.reset();
+        tearDownProgram();
     }
 
     // One key event per character, as a keyboard or an input method delivers them.

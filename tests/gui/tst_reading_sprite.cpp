@@ -63,12 +63,10 @@ char *toString(const Controls &c)
 
 Q_DECLARE_METATYPE(Controls)
 
-class ReadingSpriteTest : public QObject {
+class ReadingSpriteTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT
 
 private:
-    TavrelApp *program = nullptr;
-    test::ScriptedDialogs *dialogs = nullptr;
     Form5 *reading = nullptr;
     Form6 *sprite = nullptr;
 
@@ -96,8 +94,7 @@ private:
 private slots:
     void init()
     {
-        dialogs = new test::ScriptedDialogs;
-        program = new TavrelApp;
+        setUpProgram();
         reading = program->form5();
         reading->show();
         click(reading->Check1); // reading when the sprite is opened
@@ -109,8 +106,7 @@ private slots:
 
     void cleanup()
     {
-        delete program;
-        delete dialogs;
+        tearDownProgram();
         reading = nullptr;
         sprite = nullptr;
     }

@@ -58,12 +58,10 @@ QString shownText(QWidget *control)
 
 } // namespace
 
-class ReadingWindowTest : public QObject {
+class ReadingWindowTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT
 
 private:
-    TavrelApp *program = nullptr;
-    test::ScriptedDialogs *dialogs = nullptr;
     Form5 *reading = nullptr;
 
     void tick(int count = 1)
@@ -98,8 +96,7 @@ private:
 private slots:
     void init()
     {
-        dialogs = new test::ScriptedDialogs;
-        program = new TavrelApp;
+        setUpProgram();
         reading = program->form5();
         reading->show();
         QVERIFY(QTest::qWaitForWindowExposed(reading));
@@ -107,8 +104,7 @@ private slots:
 
     void cleanup()
     {
-        delete program;
-        delete dialogs;
+        tearDownProgram();
         reading = nullptr;
     }
 

@@ -67,11 +67,8 @@ void destroyClosedWindows()
 
 Q_DECLARE_METATYPE(HandOver)
 
-class StartupTest : public QObject {
+class StartupTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT
-
-    std::unique_ptr<test::ScriptedDialogs> dialogs;
-    TavrelApp *program = nullptr;
 
 private slots:
     void windowSystemChoice_data()
@@ -127,17 +124,8 @@ private slots:
             x11);
     }
 
-    void init()
-    {
-        dialogs = std::make_unique<test::ScriptedDialogs>();
-        program = new TavrelApp;
-    }
-
-    void cleanup()
-    {
-        delete program;
-        dialogs.reset();
-    }
+    void init() { setUpProgram(); }
+    void cleanup() { tearDownProgram(); }
 
     void splashHandsOverToTheMainWindow_data()
     {

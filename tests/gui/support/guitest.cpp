@@ -9,6 +9,8 @@
 #include "reading/form5.h"
 #include "reading/form6.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -47,6 +49,8 @@ void ProgramFixture::tearDownProgram()
 {
     delete program;
     program = nullptr;
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     dialogs.reset();
 }
 

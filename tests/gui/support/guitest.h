@@ -32,7 +32,9 @@ private:
     Dialogs *m_previous;
 };
 
-// A fresh program with scripted dialogs; no window exists until a test asks for one.
+// A fresh program with scripted dialogs; no window exists until a test asks for one. The
+// fixture owns both, and tearing down also destroys the windows closed with a deferred delete,
+// so that no window outlives its test.
 class ProgramFixture {
 protected:
     ProgramFixture();
