@@ -9,9 +9,13 @@ static_assert(corpustable::firstLine + corpustable::lineCount - 1 == endMarkerLi
 
 QString loadCorpusLine(int n)
 {
-    Q_ASSERT_X(isLineNumber(n), "loadCorpusLine", "line number outside 101..5151");
-    if (!isLineNumber(n))
+    if (!isLineNumber(n)) {
+        // A caller that steps outside the corpus is at fault; say so also where assertions
+        // are compiled out, so that a test sees it.
+        qWarning("loadCorpusLine: line %d is outside 101..5151", n);
+        Q_ASSERT_X(false, "loadCorpusLine", "line number outside 101..5151");
         return QString();
+    }
     const corpustable::RawLine &line = corpustable::lines[n - firstLine];
     return QString::fromRawData(reinterpret_cast<const QChar *>(line.text), line.length);
 }

@@ -30,6 +30,9 @@ protected:
     void setUpWindow()
     {
         setUpProgram();
+        // No practice step may read a line outside the corpus, also when it corrects itself
+        // right after (the selective practice's wrap before the end marker).
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^loadCorpusLine: ")));
         form = program->form1();
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));
