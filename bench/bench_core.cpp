@@ -26,37 +26,41 @@ static void titleLookupOfLastTitle(benchmark::State &state)
 }
 BENCHMARK(titleLookupOfLastTitle);
 
-static void titleListScan(benchmark::State &state)
-{
-    for (auto _ : state) {
-        QStringList titles;
-        for (int n = corpus::firstLine; n <= corpus::lastLine; ++n) {
-            const QString line = corpus::loadCorpusLine(n);
-            if (corpus::isTitleLine(line))
-                titles.append(line);
-        }
-        benchmark::DoNotOptimize(titles);
-    }
-}
-BENCHMARK(titleListScan);
-
-static void substringScanOfAllLines(benchmark::State &state)
-{
-    const QString needle = QStringLiteral("Dim ");
-    for (auto _ : state) {
-        int matches = 0;
-        for (int n = corpus::firstLine; n <= corpus::lastLine; ++n)
-            matches += corpus::loadCorpusLine(n).contains(needle) ? 1 : 0;
-        benchmark::DoNotOptimize(matches);
-    }
-}
-BENCHMARK(substringScanOfAllLines);
-
-static void searchByRecordWithEveryMatch(benchmark::State &state)
+// The title lists' scan, as the title list and the exam's entry chooser are filled.
+static void titles(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(searchByRecord(QStringLiteral("Dim ")));
+        benchmark::DoNotOptimize(corpus::titles());
 }
-BENCHMARK(searchByRecordWithEveryMatch);
+BENCHMARK(titles);
+
+static void searchMessagesOfARunningSearch(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchMessages(QStringLiteral("Dim ")));
+}
+BENCHMARK(searchMessagesOfARunningSearch);
+
+// The reading window's two searches, with texts by how much they find: hundreds of lines, a
+// few dozen, nothing.
+static void recordSearch(benchmark::State &state, const char *needle)
+{
+    const QString text = QString::fromUtf8(needle);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchByRecord(text));
+}
+BENCHMARK_CAPTURE(recordSearch, manyMatches, "Dim ");
+BENCHMARK_CAPTURE(recordSearch, fewMatches, "DataTable");
+BENCHMARK_CAPTURE(recordSearch, noMatch, "zzzz");
+
+static void titleSearch(benchmark::State &state, const char *needle)
+{
+    const QString text = QString::fromUtf8(needle);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchByTitle(text));
+}
+BENCHMARK_CAPTURE(titleSearch, manyMatches, "命名空间");
+BENCHMARK_CAPTURE(titleSearch, fewMatches, "DataTable");
+BENCHMARK_CAPTURE(titleSearch, noMatch, "zzzz");
 
 BENCHMARK_MAIN();
