@@ -88,8 +88,8 @@ int main(int argc, char *argv[])
         const QString base
             = QStringLiteral("%1_%2x%3").arg(name).arg(size.width()).arg(size.height());
         for (int ratio : { 1, 2 }) {
-            const QString file
-                = out.filePath(base + (ratio == 1 ? QString() : QStringLiteral("@2x")) + ".pixels");
+            const QString file = out.filePath(base
+                + (ratio == 1 ? QString() : QStringLiteral("@2x")) + QStringLiteral(".pixels"));
             if (!save(render(renderer, size, ratio), file))
                 return fail(QStringLiteral("cannot write %1").arg(file));
         }

@@ -167,16 +167,24 @@ private slots:
         QTest::addColumn<int>("charPosAfter");
 
         QTest::newRow("title character, then the caret to the end")
-            << 101 << 1 << QStringList { "T+1", "T^" } << 101 << 2;
+            << 101 << 1 << QStringList { QStringLiteral("T+1"), QStringLiteral("T^") } << 101 << 2;
         QTest::newRow("last title character empties the content box")
-            << 101 << length(101) << QStringList { "T+" + line(101).right(1), "T^", "C-" } << 102
-            << 1;
+            << 101 << length(101)
+            << QStringList { QStringLiteral("T+") + line(101).right(1), QStringLiteral("T^"),
+                   QStringLiteral("C-") }
+            << 102 << 1;
         QTest::newRow("last code character before a code line adds a line break")
-            << 102 << length(102) << QStringList { "C+)", "C^", "C+\r\n" } << 103 << 1;
+            << 102 << length(102)
+            << QStringList { QStringLiteral("C+)"), QStringLiteral("C^"), QStringLiteral("C+\r\n") }
+            << 103 << 1;
         QTest::newRow("last code character before a title also empties the title box")
-            << 104 << length(104) << QStringList { "C+)", "C^", "C+\r\n", "T-" } << 105 << 1;
+            << 104 << length(104)
+            << QStringList { QStringLiteral("C+)"), QStringLiteral("C^"), QStringLiteral("C+\r\n"),
+                   QStringLiteral("T-") }
+            << 105 << 1;
         QTest::newRow("position beyond the end shows nothing")
-            << 102 << length(102) + 5 << QStringList { "C^" } << 102 << length(102) + 6;
+            << 102 << length(102) + 5 << QStringList { QStringLiteral("C^") } << 102
+            << length(102) + 6;
     }
 
     void oneTick()

@@ -60,12 +60,13 @@ private slots:
         QTest::addColumn<bool>("translationInstalled");
         QTest::addColumn<QStringList>("buttons");
 
-        QTest::newRow("message box") << false << true << QStringList { "确定" };
-        QTest::newRow("input box") << true << true << QStringList { "确定", "取消" };
+        QTest::newRow("message box") << false << true << QStringList { QStringLiteral("确定") };
+        QTest::newRow("input box")
+            << true << true << QStringList { QStringLiteral("确定"), QStringLiteral("取消") };
         QTest::newRow("message box without the translation")
-            << false << false << QStringList { "OK" };
+            << false << false << QStringList { QStringLiteral("OK") };
         QTest::newRow("input box without the translation")
-            << true << false << QStringList { "OK", "Cancel" };
+            << true << false << QStringList { QStringLiteral("OK"), QStringLiteral("Cancel") };
     }
 
     // The tests run with LANG=C.UTF-8: the Chinese texts must not depend on the locale.
@@ -97,7 +98,7 @@ private slots:
     {
         const SeenDialog seen = whileModal([] { MsgBox(QStringLiteral("没有找到")); });
         QCOMPARE(seen.title, applicationTitle);
-        QCOMPARE(seen.labels, QStringList { "没有找到" });
+        QCOMPARE(seen.labels, QStringList { QStringLiteral("没有找到") });
         QCOMPARE(seen.buttons.size(), 1);
         QVERIFY(seen.fixedSize);
     }
@@ -135,7 +136,7 @@ private slots:
                     dialog->accept();
             });
         QCOMPARE(seen.title, QStringLiteral("自由练习"));
-        QCOMPARE(seen.labels, QStringList { "输入起始序号" });
+        QCOMPARE(seen.labels, QStringList { QStringLiteral("输入起始序号") });
         QVERIFY(seen.fixedSize);
         QTEST(answer, "answer");
     }

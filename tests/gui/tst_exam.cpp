@@ -409,7 +409,7 @@ void tst_Exam::speeds_data()
     QTest::addColumn<bool>("medium");
     QTest::addColumn<int>("factor");
     QTest::addColumn<int>("interval");
-    const QStringList fast { "Check1" }, medium { "Check2" };
+    const QStringList fast { QStringLiteral("Check1") }, medium { QStringLiteral("Check2") };
     QTest::newRow("fast") << false << fast << true << false << 4 << 1;
     QTest::newRow("medium") << false << medium << false << true << 3 << 600;
     QTest::newRow("fast unchecks medium") << false << (medium + fast) << true << false << 4 << 1;

@@ -99,10 +99,11 @@ void tst_ExamChecking::selective_data()
         << 101 << 2 << false << QStringList { first } << "4" << 103 << "48"
         << "" << none;
     QTest::newRow("capital letter is a mismatch")
-        << 101 << 0 << false << QStringList { "D" + first.mid(1) } << "-2" << 102 << "54"
+        << 101 << 0 << false << QStringList { QStringLiteral("D") + first.mid(1) } << "-2" << 102
+        << "54"
         << "" << none;
     QTest::newRow("mismatch at fast speed")
-        << 101 << 2 << false << QStringList { "dim" } << "-4" << 102 << "54"
+        << 101 << 2 << false << QStringList { QStringLiteral("dim") } << "-4" << 102 << "54"
         << "" << none;
     QTest::newRow("without spaces, spaces ignored: -2 then +4")
         << 101 << 0 << true << QStringList { firstNoSpaces } << "2" << 103 << "48"
@@ -195,9 +196,10 @@ void tst_ExamChecking::sequential_data()
     QTest::newRow("exact answer") << 0 << false << QStringList { first } << "2" << 103 << 101;
     QTest::newRow("exact answer at fast speed")
         << 2 << false << QStringList { first } << "4" << 103 << 101;
-    QTest::newRow("wrong answer") << 0 << false << QStringList { "dim" } << "-2" << 102 << 101;
+    QTest::newRow("wrong answer") << 0 << false << QStringList { QStringLiteral("dim") } << "-2"
+                                  << 102 << 101;
     QTest::newRow("capital letter is a mismatch")
-        << 0 << false << QStringList { "D" + first.mid(1) } << "-2" << 102 << 101;
+        << 0 << false << QStringList { QStringLiteral("D") + first.mid(1) } << "-2" << 102 << 101;
     QTest::newRow("without spaces, spaces ignored")
         << 0 << true << QStringList { withoutSpaces(first) } << "2" << 103 << 101;
     QTest::newRow("without spaces, spaces not ignored")
@@ -313,11 +315,12 @@ void tst_ExamChecking::lamps_data()
     QTest::newRow("first three letters: wrong") << "dim" << 0 << 3 << "3";
     QTest::newRow("whole line without spaces: right apart from spaces")
         << withoutSpaces(first) << 0 << 4 << "50";
-    QTest::newRow("extra spaces: right apart from spaces") << first + "  " << 0 << 4 << "56";
+    QTest::newRow("extra spaces: right apart from spaces")
+        << first + QStringLiteral("  ") << 0 << 4 << "56";
     QTest::newRow("exact line: right") << first << 0 << 5 << "54";
-    QTest::newRow("capital letter: wrong") << "D" + first.mid(1) << 0 << 3 << "54";
+    QTest::newRow("capital letter: wrong") << QStringLiteral("D") + first.mid(1) << 0 << 3 << "54";
     QTest::newRow("emptied box keeps the last length") << "dim" << 3 << 3 << "1";
-    QTest::newRow("last character removed again") << first + "x" << 1 << 5 << "54";
+    QTest::newRow("last character removed again") << first + QStringLiteral("x") << 1 << 5 << "54";
 }
 
 void tst_ExamChecking::lamps()
@@ -348,19 +351,25 @@ void tst_ExamChecking::records_data()
     QTest::addColumn<bool>("shown");
     const QString zero = QStringLiteral("选择式记忆得分：0");
     QTest::newRow("save then show")
-        << QStringList { "Label24", "Label21" } << QStringList { zero } << true;
+        << QStringList { QStringLiteral("Label24"), QStringLiteral("Label21") }
+        << QStringList { zero } << true;
     QTest::newRow("save while hidden stays hidden")
-        << QStringList { "Label24" } << QStringList { zero } << false;
-    QTest::newRow("two saves give two equal lines")
-        << QStringList { "Label24", "Label24", "Label21" } << QStringList { zero, zero } << true;
-    QTest::newRow("clear while hidden, then show")
-        << QStringList { "Label24", "Label22", "Label21" } << QStringList {} << true;
-    QTest::newRow("clear while shown keeps it shown")
-        << QStringList { "Label21", "Label24", "Label22" } << QStringList {} << true;
-    QTest::newRow("close hides the list")
-        << QStringList { "Label24", "Label21", "Label23" } << QStringList { zero } << false;
+        << QStringList { QStringLiteral("Label24") } << QStringList { zero } << false;
+    QTest::newRow("two saves give two equal lines") << QStringList { QStringLiteral("Label24"),
+        QStringLiteral("Label24"), QStringLiteral("Label21") }
+                                                    << QStringList { zero, zero } << true;
+    QTest::newRow("clear while hidden, then show") << QStringList { QStringLiteral("Label24"),
+        QStringLiteral("Label22"), QStringLiteral("Label21") }
+                                                   << QStringList {} << true;
+    QTest::newRow("clear while shown keeps it shown") << QStringList { QStringLiteral("Label21"),
+        QStringLiteral("Label24"), QStringLiteral("Label22") }
+                                                      << QStringList {} << true;
+    QTest::newRow("close hides the list") << QStringList { QStringLiteral("Label24"),
+        QStringLiteral("Label21"), QStringLiteral("Label23") }
+                                          << QStringList { zero } << false;
     QTest::newRow("show appends nothing")
-        << QStringList { "Label21", "Label21" } << QStringList {} << true;
+        << QStringList { QStringLiteral("Label21"), QStringLiteral("Label21") } << QStringList {}
+        << true;
 }
 
 void tst_ExamChecking::records()

@@ -75,7 +75,8 @@ class HostileTypingTest : public QObject, protected test::ProgramFixture {
     {
         const QString broken = test::brokenInvariant(*program);
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
-        QVERIFY2(dialogs->messages.isEmpty(), qPrintable(dialogs->messages.join(" / ")));
+        QVERIFY2(
+            dialogs->messages.isEmpty(), qPrintable(dialogs->messages.join(QStringLiteral(" / "))));
     }
 
     game *openExamAtFirstEntry()

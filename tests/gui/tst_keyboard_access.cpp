@@ -248,20 +248,31 @@ private slots:
         // are left out here: which of a group Tab stops at is the group's own rule.
         QTest::newRow("Form1, before any practice")
             << QStringLiteral("Form1")
-            << QStringList { "Text1", "Picture1", "Picture2", "Picture6", "List1", "Combo1",
-                   "Check2", "Check1", "Picture4", "Picture7", "Picture5" };
+            << QStringList { QStringLiteral("Text1"), QStringLiteral("Picture1"),
+                   QStringLiteral("Picture2"), QStringLiteral("Picture6"), QStringLiteral("List1"),
+                   QStringLiteral("Combo1"), QStringLiteral("Check2"), QStringLiteral("Check1"),
+                   QStringLiteral("Picture4"), QStringLiteral("Picture7"),
+                   QStringLiteral("Picture5") };
         QTest::newRow("game, new")
             << QStringLiteral("game")
-            << QStringList { "Text2", "Text1", "Label24", "Label18", "Label21", "Label22",
-                   "Label23", "Label1", "Label25", "Combo1", "Check1", "Check2", "Check3",
-                   "Label19", "Label7", "Label11" };
+            << QStringList { QStringLiteral("Text2"), QStringLiteral("Text1"),
+                   QStringLiteral("Label24"), QStringLiteral("Label18"), QStringLiteral("Label21"),
+                   QStringLiteral("Label22"), QStringLiteral("Label23"), QStringLiteral("Label1"),
+                   QStringLiteral("Label25"), QStringLiteral("Combo1"), QStringLiteral("Check1"),
+                   QStringLiteral("Check2"), QStringLiteral("Check3"), QStringLiteral("Label19"),
+                   QStringLiteral("Label7"), QStringLiteral("Label11") };
         QTest::newRow("Form5") << QStringLiteral("Form5")
-                               << QStringList { "Text3", "Picture2", "Picture3", "Picture4",
-                                      "Text1", "Text2", "List1", "Text4", "Check1", "Combo1",
-                                      "Picture1" };
+                               << QStringList { QStringLiteral("Text3"), QStringLiteral("Picture2"),
+                                      QStringLiteral("Picture3"), QStringLiteral("Picture4"),
+                                      QStringLiteral("Text1"), QStringLiteral("Text2"),
+                                      QStringLiteral("List1"), QStringLiteral("Text4"),
+                                      QStringLiteral("Check1"), QStringLiteral("Combo1"),
+                                      QStringLiteral("Picture1") };
         QTest::newRow("Form6, reading")
             << QStringLiteral("Form6")
-            << QStringList { "Label6", "Label2", "Label4", "Label5", "Label3", "Text1", "Text2" };
+            << QStringList { QStringLiteral("Label6"), QStringLiteral("Label2"),
+                   QStringLiteral("Label4"), QStringLiteral("Label5"), QStringLiteral("Label3"),
+                   QStringLiteral("Text1"), QStringLiteral("Text2") };
     }
 
     void tabOrder()

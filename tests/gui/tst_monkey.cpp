@@ -71,7 +71,8 @@ private slots:
         QStringList visits;
         for (auto it = seen.cbegin(); it != seen.cend(); ++it)
             visits.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
-        qInfo("windows visible after that many actions: %s", qPrintable(visits.join(", ")));
+        qInfo("windows visible after that many actions: %s",
+            qPrintable(visits.join(QStringLiteral(", "))));
         if (actions >= 2000) { // a walk this long reaches every window
             for (const char *window : { "start", "Form1", "game", "inf", "Form5", "Form6" })
                 QVERIFY2(seen.contains(QLatin1String(window)), window);

@@ -206,7 +206,9 @@ private slots:
 
         const QString ask = QStringLiteral("共计5049行|请输入起始行号|");
         QCOMPARE(dialogs->inputPrompts,
-            QStringList({ ask + "0", ask + "300", ask + "300", ask + "300", ask + "6000" }));
+            QStringList({ ask + QStringLiteral("0"), ask + QStringLiteral("300"),
+                ask + QStringLiteral("300"), ask + QStringLiteral("300"),
+                ask + QStringLiteral("6000") }));
         QCOMPARE(form->freeStartOffset, 6000);
         QCOMPARE(form->currentLine, started);
     }

@@ -54,10 +54,10 @@ private slots:
         wrongLetter[4] = u'x';
         QTest::newRow("exact") << true << question102 << 5;
         QTest::newRow("a space left out") << true << QString(question102).remove(3, 1) << 4;
-        QTest::newRow("one more space") << true << question102 + " " << 4;
+        QTest::newRow("one more space") << true << question102 + QStringLiteral(" ") << 4;
         QTest::newRow("one wrong letter") << true << wrongLetter << 3;
-        QTest::newRow("one more letter") << true << question102 + "x" << 3;
-        QTest::newRow("capital letter") << true << "D" + question102.mid(1) << 3;
+        QTest::newRow("one more letter") << true << question102 + QStringLiteral("x") << 3;
+        QTest::newRow("capital letter") << true << QStringLiteral("D") + question102.mid(1) << 3;
         QTest::newRow("nothing typed yet") << true << QString() << 3;
         QTest::newRow("idle: empty equals empty") << false << QString() << 5;
         QTest::newRow("idle: text typed") << false << QStringLiteral("abc") << 3;

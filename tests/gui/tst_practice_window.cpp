@@ -319,10 +319,13 @@ private slots:
         QTest::addColumn<int>("widthTwips");
         QTest::addColumn<int>("points");
         QTest::newRow("neither chosen") << QStringList() << 6375 << 1;
-        QTest::newRow("simple hint") << QStringList { "simple" } << 200 << 5;
-        QTest::newRow("simple then full") << QStringList { "simple", "full" } << 6375 << 1;
-        QTest::newRow("simple twice") << QStringList { "simple", "simple" } << 200 << 5;
-        QTest::newRow("full then simple") << QStringList { "full", "simple" } << 200 << 5;
+        QTest::newRow("simple hint") << QStringList { QStringLiteral("simple") } << 200 << 5;
+        QTest::newRow("simple then full")
+            << QStringList { QStringLiteral("simple"), QStringLiteral("full") } << 6375 << 1;
+        QTest::newRow("simple twice")
+            << QStringList { QStringLiteral("simple"), QStringLiteral("simple") } << 200 << 5;
+        QTest::newRow("full then simple")
+            << QStringList { QStringLiteral("full"), QStringLiteral("simple") } << 200 << 5;
     }
 
     void simpleHintAndFullQuestion()

@@ -186,16 +186,17 @@ private slots:
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<Controls>("expected");
 
-        QTest::newRow("|| pauses") << QStringList { "Label6" } << pausedState;
-        QTest::newRow("|> continues") << QStringList { "Label6", "Label7" } << readingState;
+        QTest::newRow("|| pauses") << QStringList { QStringLiteral("Label6") } << pausedState;
+        QTest::newRow("|> continues")
+            << QStringList { QStringLiteral("Label6"), QStringLiteral("Label7") } << readingState;
         QTest::newRow("First from paused reads")
-            << QStringList { "Label6", "Label2" } << readingState;
+            << QStringList { QStringLiteral("Label6"), QStringLiteral("Label2") } << readingState;
         QTest::newRow("First while reading keeps reading")
-            << QStringList { "Label2" } << readingState;
+            << QStringList { QStringLiteral("Label2") } << readingState;
         QTest::newRow("disabled |> and Go do nothing while reading")
-            << QStringList { "Label7", "Label1" } << readingState;
+            << QStringList { QStringLiteral("Label7"), QStringLiteral("Label1") } << readingState;
         QTest::newRow("disabled || does nothing while paused")
-            << QStringList { "Label6", "Label6" } << pausedState;
+            << QStringList { QStringLiteral("Label6"), QStringLiteral("Label6") } << pausedState;
     }
 
     void pauseAndContinue()

@@ -127,7 +127,9 @@ private slots:
         QStringList fontItems;
         for (int i = 0; i < reading->Combo1->count(); ++i)
             fontItems.append(reading->Combo1->itemText(i));
-        QCOMPARE(fontItems, QStringList({ "小号字体设置", "中号字体设置", "大号字体设置" }));
+        QCOMPARE(fontItems,
+            QStringList({ QStringLiteral("小号字体设置"), QStringLiteral("中号字体设置"),
+                QStringLiteral("大号字体设置") }));
     }
 
     void listHoldsEveryTitleInLineOrder()
@@ -306,9 +308,10 @@ private slots:
         QTest::addColumn<QStringList>("clicked");
         QTest::addColumn<int>("interval");
 
-        QTest::newRow("slow") << QStringList { "Option1" } << 1000;
-        QTest::newRow("fast") << QStringList { "Option3" } << 1;
-        QTest::newRow("fast, then medium again") << QStringList { "Option3", "Option2" } << 100;
+        QTest::newRow("slow") << QStringList { QStringLiteral("Option1") } << 1000;
+        QTest::newRow("fast") << QStringList { QStringLiteral("Option3") } << 1;
+        QTest::newRow("fast, then medium again")
+            << QStringList { QStringLiteral("Option3"), QStringLiteral("Option2") } << 100;
     }
 
     void speedAppliesAtTheNextSwitchOn()

@@ -105,14 +105,15 @@ void checkActions(QWidget *window, bool minimizable)
         return;
     const QStringList actions = allowedActions(window);
     QVERIFY2(!actions.isEmpty(), "the window manager does not manage the window");
-    QVERIFY2(
-        actions.contains(QStringLiteral("_NET_WM_ACTION_MOVE")), qPrintable(actions.join(' ')));
+    QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_MOVE")),
+        qPrintable(actions.join(QLatin1Char(' '))));
     for (const char *never :
         { "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT" })
-        QVERIFY2(!actions.contains(QLatin1String(never)), qPrintable(actions.join(' ')));
+        QVERIFY2(
+            !actions.contains(QLatin1String(never)), qPrintable(actions.join(QLatin1Char(' '))));
     if (minimizable)
         QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")),
-            qPrintable(actions.join(' ')));
+            qPrintable(actions.join(QLatin1Char(' '))));
 }
 
 // Managers that keep a transient or stay-on-top window above a clicked owner; i3 raises any
@@ -341,7 +342,7 @@ private slots:
                                       .filter(QRegularExpression(QStringLiteral("^_NET_WM_")));
         QVERIFY2(types.value(0, QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL"))
                 == QLatin1String("_NET_WM_WINDOW_TYPE_NORMAL"),
-            qPrintable(types.join(' ')));
+            qPrintable(types.join(QLatin1Char(' '))));
     }
 
     void requestsToEnlargeAreUndone_data()
@@ -376,7 +377,7 @@ private slots:
         QTest::qWait(300);
         QTRY_COMPARE(managedFrame(shown), before);
         const QStringList states = values(shown, QStringLiteral("_NET_WM_STATE"));
-        QVERIFY2(!states.contains(QLatin1String(state)), qPrintable(states.join(' ')));
+        QVERIFY2(!states.contains(QLatin1String(state)), qPrintable(states.join(QLatin1Char(' '))));
         QCOMPARE(shown->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen),
             Qt::WindowStates());
     }
