@@ -3,6 +3,7 @@
 #include "game.h"
 
 #include "kit/accessibility.h"
+#include "kit/correctnesslamps.h"
 #include "kit/keyboard.h"
 #include "kit/platform.h"
 #include "kit/vbcombobox.h"
@@ -30,7 +31,7 @@ void game::createAccessibility()
     nameAfterCaptions(Label4, { Label3 }, { Label5 });
     describeLamps(Label30,
         { { Shape3, u"不正确" }, { Shape4, u"忽略空格后正确" }, { Shape5, u"完全正确" } },
-        vbColor(0x000000FF));
+        litLampColor());
 
     // A round as it goes: choose, set the speed, start, type; then the records, then leaving.
     setTabChain({ Combo1, Check1, Check2, Check3, Label19, Label7, Label11, Text2, Text1, Label24,

@@ -17,6 +17,11 @@ void lightIf(VbShape *lamp, bool lit)
 
 } // namespace
 
+QColor litLampColor()
+{
+    return vbColor(lampLit);
+}
+
 void showLineMatch(VbShape *wrong, VbShape *exceptSpaces, VbShape *exact, LineMatch match)
 {
     lightIf(wrong, match == LineMatch::Wrong);

@@ -4,6 +4,7 @@
 #include "form1.h"
 
 #include "kit/accessibility.h"
+#include "kit/correctnesslamps.h"
 #include "kit/keyboard.h"
 #include "kit/picturebox.h"
 #include "kit/platform.h"
@@ -48,7 +49,7 @@ void Form1::createAccessibility()
     nameAfterCaptions(Label26, { Label25 }, { Label27 });
     describeLamps(Label20,
         { { Shape3, u"不正确" }, { Shape4, u"忽略空格后正确" }, { Shape5, u"完全正确" } },
-        vbColor(0x000000FF));
+        litLampColor());
 
     runOnEnter(List1, [this] { List1_DblClick(); });
 
