@@ -19,16 +19,22 @@ namespace {
 enum class Ending { LeftOpen, CommittedOnThreeLines, ProgramAppends };
 
 // Whether QTimer's own start, setInterval or stop can be called on a T.
-template <typename T, typename = void> struct hasStart : std::false_type { };
+template <typename T, typename = void> struct hasStart : std::false_type {
+};
 template <typename T>
-struct hasStart<T, std::void_t<decltype(std::declval<T &>().start(5))>> : std::true_type { };
-template <typename T, typename = void> struct hasSetInterval : std::false_type { };
+struct hasStart<T, std::void_t<decltype(std::declval<T &>().start(5))>> : std::true_type {
+};
+template <typename T, typename = void> struct hasSetInterval : std::false_type {
+};
 template <typename T>
 struct hasSetInterval<T, std::void_t<decltype(std::declval<T &>().setInterval(5))>>
-    : std::true_type { };
-template <typename T, typename = void> struct hasStop : std::false_type { };
+    : std::true_type {
+};
+template <typename T, typename = void> struct hasStop : std::false_type {
+};
 template <typename T>
-struct hasStop<T, std::void_t<decltype(std::declval<T &>().stop())>> : std::true_type { };
+struct hasStop<T, std::void_t<decltype(std::declval<T &>().stop())>> : std::true_type {
+};
 static_assert(hasStart<QTimer>::value && hasSetInterval<QTimer>::value && hasStop<QTimer>::value);
 } // namespace
 Q_DECLARE_METATYPE(Ending)
@@ -254,13 +260,18 @@ private slots:
         QTest::addColumn<QStringList>("writes"); // each appended, then the caret to the end
         QTest::addColumn<QString>("after"); // the program's text and the commit, nothing else
 
-        QTest::newRow("reader appends letters while the user composes") << QStringLiteral(
-            "Dim") << QStringList { " ", "a", "s" } << QStringLiteral("Dim as中文输入");
+        QTest::newRow("reader appends letters while the user composes")
+            << QStringLiteral("Dim")
+            << QStringList { QStringLiteral(" "), QStringLiteral("a"), QStringLiteral("s") }
+            << QStringLiteral("Dim as中文输入");
         QTest::newRow("reader ends the line: the composition follows the caret down")
-            << QStringLiteral("x = 1") << QStringList { "\r\n", "y" }
+            << QStringLiteral("x = 1")
+            << QStringList { QStringLiteral("\r\n"), QStringLiteral("y") }
             << QStringLiteral("x = 1\r\ny中文输入");
-        QTest::newRow("reader clears the box and starts the next title") << QStringLiteral(
-            "11.限制") << QStringList { QString(), "1", "2" } << QStringLiteral("12中文输入");
+        QTest::newRow("reader clears the box and starts the next title")
+            << QStringLiteral("11.限制")
+            << QStringList { QString(), QStringLiteral("1"), QStringLiteral("2") }
+            << QStringLiteral("12中文输入");
     }
 
     // An input method keeps the user's composition open while the program writes to the box:
