@@ -65,6 +65,8 @@ void adaptToWayland()
 void startTavrel()
 {
     QApplication::setApplicationName(QStringLiteral("tavrel"));
+    // Names the installed desktop entry, so that Wayland desktops show its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tavrel.Tavrel"));
     // Windows hand over to each other; only the main window's exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     installProgramLook();

@@ -19,6 +19,7 @@ test_packages=(
     x11-utils xdotool # tests/wm reads what the managers make of the windows
     libxcb1-dev # tests/wm reads the stacking order; bench/startup watches for mapped windows
     desktop-file-utils dpkg-dev file
+    reuse appstream lintian # check the licences, the AppStream metadata and the .deb
 )
 if [ "${1:-}" = --tests ]; then
     packages+=("${test_packages[@]}")

@@ -1,0 +1,73 @@
+# SPDX-FileCopyrightText: 2026 The Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Reads NEWS: sets NEWS_VERSIONS (newest first), and for each version NEWS_DATE_<version>
+# (YYYY-MM-DD) and NEWS_ITEMS_<version>, one list entry per item with its lines joined by "\n".
+# Lines before the first version are the file's preamble. Semicolons and square brackets would
+# split or join list entries, so they travel escaped: tavrel_news_unescape() puts them back.
+function(tavrel_read_news file)
+    file(READ "${file}" text)
+    string(REPLACE ";" "@semicolon@" text "${text}")
+    string(REPLACE "[" "@lbracket@" text "${text}")
+    string(REPLACE "]" "@rbracket@" text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    set(versions)
+    set(version "")
+    set(item "")
+    set(number 0)
+    foreach(line IN LISTS lines)
+        math(EXPR number "${number} + 1")
+        if("${line}" MATCHES
+           "^([0-9]+(\\.[0-9]+)*) \\(([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])\\)$")
+            _tavrel_news_end_item()
+            set(version "${CMAKE_MATCH_1}")
+            if(version IN_LIST versions)
+                message(FATAL_ERROR "${file}:${number}: version ${version} is listed twice")
+            endif()
+            list(APPEND versions "${version}")
+            set(date_${version} "${CMAKE_MATCH_3}")
+            set(items_${version} "")
+        elseif(version STREQUAL "")
+            # the preamble
+        elseif("${line}" MATCHES "^-+$" AND items_${version} STREQUAL "" AND item STREQUAL "")
+            # the version's underline
+        elseif("${line}" MATCHES "^- (.+)$")
+            _tavrel_news_end_item()
+            set(item "${CMAKE_MATCH_1}")
+        elseif("${line}" MATCHES "^  ([^ ].*)$" AND NOT item STREQUAL "")
+            string(APPEND item "\n${CMAKE_MATCH_1}")
+        elseif("${line}" STREQUAL "")
+            _tavrel_news_end_item()
+        else()
+            message(FATAL_ERROR "${file}:${number}: neither a version, an item nor an item's "
+                                "indented continuation: \"${line}\"")
+        endif()
+    endforeach()
+    _tavrel_news_end_item()
+    if(versions STREQUAL "")
+        message(FATAL_ERROR "${file}: no version found")
+    endif()
+    foreach(version IN LISTS versions)
+        if(items_${version} STREQUAL "")
+            message(FATAL_ERROR "${file}: version ${version} lists nothing")
+        endif()
+        set(NEWS_DATE_${version} "${date_${version}}" PARENT_SCOPE)
+        set(NEWS_ITEMS_${version} "${items_${version}}" PARENT_SCOPE)
+    endforeach()
+    set(NEWS_VERSIONS "${versions}" PARENT_SCOPE)
+endfunction()
+
+macro(_tavrel_news_end_item)
+    if(NOT item STREQUAL "")
+        list(APPEND items_${version} "${item}")
+        set(item "")
+    endif()
+endmacro()
+
+function(tavrel_news_unescape variable)
+    set(text "${${variable}}")
+    string(REPLACE "@semicolon@" ";" text "${text}")
+    string(REPLACE "@lbracket@" "[" text "${text}")
+    string(REPLACE "@rbracket@" "]" text "${text}")
+    set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
