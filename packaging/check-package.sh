@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the Debian package from a build folder and lets lintian check it: no error and no
-# warning may remain.
+# warning may remain. Then checks that the installed AppStream metadata finds its desktop entry
+# and icon.
 #   packaging/check-package.sh CPACK BUILD_DIR
 # Exits with 77 (a skip for CTest) when lintian or the dpkg tools are not installed.
 set -euo pipefail
@@ -26,3 +27,8 @@ fi
 deb=$(find "$work" -maxdepth 1 -name '*.deb')
 echo "check-package: lintian $(basename "$deb")"
 lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb"
+
+if command -v appstreamcli >/dev/null 2>&1; then
+    dpkg-deb -x "$deb" "$work/root"
+    appstreamcli validate-tree --pedantic --strict --no-net "$work/root"
+fi
