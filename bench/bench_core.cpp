@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Costs of the corpus operations the windows run while the user waits.
 #include "core/codesearch.h"
 #include "corpus/corpus.h"

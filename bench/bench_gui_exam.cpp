@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The memory exam: one countdown tick (every 1 ms at the fast speed) and opening the exam.
 #include "app/tavrelapp.h"
 #include "corpus/corpus.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The practice window's costs that the user waits on: building it (with the two title lists
 // of 1099 items), refilling those lists, one statistics tick, one key typed into the input
 // box, and one accepted line through to the next question.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Costs of the fast-reading window: one reading tick into a short and a long content box,
 // ten seconds of reading at the fast speed through the real event loop, and a search with
 // many matches.

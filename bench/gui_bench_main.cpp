@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the window benchmarks headless: a real QApplication on the offscreen platform.
 #include "kit/dialogs.h"
 #include "kit/platform.h"

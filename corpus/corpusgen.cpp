@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build-time tool: turns corpus.txt (one corpus line per physical line, escapes \r \n \\)
 // into a C++ source holding the lines as UTF-16 literals.
 #include <cstdio>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exam to the keyboard and to screen readers: names of its boxes, its counters read with
 // their captions, the lamps in words, and the Tab order.
 #include "game.h"

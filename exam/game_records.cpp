@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The score and the record list: the score is decimal text in Label10, computed in double
 // precision; a record line is the exam mode, "得分：" and the score.
 #include "game.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The practice window: its controls, start-up and title lists. The display options are in
 // form1_display.cpp, the buttons that leave the window in form1_buttons.cpp, and the practice
 // itself in form1_sets.cpp, form1_typing.cpp and form1_statistics.cpp.

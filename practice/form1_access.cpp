@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The practice window to the keyboard and to screen readers: names of its inputs, its counters
 // read with their captions, the lamps and star rows in words, Enter in the title list, and the
 // Tab order.

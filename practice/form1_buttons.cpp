@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The buttons that leave the practice window, and the pressed and normal pictures of the
 // picture buttons (their table is in form1.cpp).
 #include "form1.h"

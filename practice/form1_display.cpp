@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Display options of the practice window: the question's font size, simple hint or full
 // question, and the question and title pop-ups.
 #include "form1.h"

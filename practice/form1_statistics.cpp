@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics tick (lengths, line number, lamps, speed and rating, next-character hint,
 // finger marker) and the seconds tick.
 #include "form1.h"

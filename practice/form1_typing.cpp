@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keystroke checking: a typed line is judged at Enter, accepted exactly or without its
 // spaces, and the practice moves on (sequential sets) or repeats its entry (selective).
 #include "form1.h"

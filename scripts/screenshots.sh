@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the program on a virtual screen with a window manager, walks to each window and
 # saves a picture of it into docs/screenshots/.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian 12 packages that building and running Tavrel need, and with --tests also
 # those that testing and benchmarking need, skipping those already installed. Works on a fresh
 # machine without a display.

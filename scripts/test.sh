@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds Tavrel with its tests and benchmarks and runs every test:
 # once in a normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command with the fcitx5 input method, pinyin ready, on the caller's X display (see
 # with-wm.sh), with a private session bus and a private home, so that no user's settings or
 # learnt words change what pinyin offers:

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command as a client of a private headless weston: on Wayland alone, or with the X
 # display the caller has beside it when the first argument is --with-x. The user's choice of
 # platform (QT_QPA_PLATFORM) is taken away, so that the program makes its own.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a private virtual screen managed by a real window manager, so that what
 # the manager makes of our windows (decorations, allowed actions, stacking, placement) can be
 # checked:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build-time tool: renders the SVG drawings of assets/ at the sizes the windows use, at 1x and
 // 2x, so that the program itself carries no SVG renderer.
 //   artgen SVG_FOLDER OUT_FOLDER NAME:WIDTHxHEIGHT...

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Walks through every window of the program and saves a picture of each into the folder
 // given on the command line (scripts/screenshots.sh runs it under Xvfb).
 #include "app/start.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the program's busiest timers for a long time on a real event loop and prints the
 // resident memory each minute: fast reading at its fastest speed, the exam's sequential walk
 // counting down at 快速 and answered at every recall, and the reading sprite, all at once.

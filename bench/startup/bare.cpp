@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for start-up: the lightest Qt Widgets program that shows Chinese text.
 #include <QApplication>
 #include <QLabel>

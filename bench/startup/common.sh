@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tavrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by run.sh and profile.sh from the project root: builds what they measure and
 # starts a private X display. Every process started here is ended by its PID on exit.
 build=build-startup

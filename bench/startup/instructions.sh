@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up by phase in instructions, run by hand (not by CI): the program and the bare window,
 # each started once under callgrind on a private Xvfb and ended as its first window maps.
 # Instruction counts do not change with the load of the machine, so they show what a change

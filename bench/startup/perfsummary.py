@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tavrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Summarises `perf script` output of the program (read on stdin) in a few short tables.
 
     perf script -F comm,pid,tid,ip,sym,dso -i FILE | perfsummary.py [--skip-comm NAME]

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Profiles start-up and idling with perf on a private Xvfb, run by hand (not by CI):
 #   bench/startup/profile.sh [starts]       (default 5 starts of each program)
 # - start-up: the program and the bare window, each started and ended as its first window

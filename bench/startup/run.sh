@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up benchmark, run by hand (not by CI): our program against a bare Qt Widgets window
 # with one Chinese label, started in turn on a private Xvfb with no window manager.
 #   bench/startup/run.sh [rounds]        (default 9; about 36 s per round)

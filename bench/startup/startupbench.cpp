@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts two programs in turn on the X display in $DISPLAY and measures what a user pays:
 // exec to first window mapped (from X MapNotify events, not polling), memory and CPU time
 // 3 s after that, and idle CPU over a later span. Prints every run, then a table of medians.

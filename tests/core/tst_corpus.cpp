@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built-in corpus: its layout, the fixed rows the windows rely on, and the access rules.
 #include "corpus/corpus.h"
 

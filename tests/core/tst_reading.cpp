@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reading step and the code search, without widgets.
 #include "core/codesearch.h"
 #include "core/readingstep.h"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tavrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs corpusgen on a malformed corpus file. Passes only when corpusgen fails with an exit
 # status (which stops the build) and its error output holds the expected MESSAGE.
 #   cmake -DCORPUSGEN=... -DINPUT=... -DOUTPUT=... -DMESSAGE=... -P expect_rejection.cmake

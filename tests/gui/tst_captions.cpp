@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every caption shows whole inside its control, at 1x and at 2x: the design's boxes were sized
 // for a face whose Latin letters are half an em wide, and the faces drawn here are wider.
 // A caption's ink is what the control draws with the caption minus what it draws without it;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The control kinds and platform helpers every window is built from.
 #include "kit/platform.h"
 #include "kit/vbcombobox.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Desktop manners: the real message and input boxes (Chinese buttons, fixed size, their answers)
 // and where the exam, fast reading and the exam's pop-up open.
 #include "app/startup.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exam window and its rounds: design, choosing an entry, the sequential start, the speeds,
 // the countdown, "开始" and "停止", the pop-up, leaving and reopening.
 #include "tst_exam_fixture.h"

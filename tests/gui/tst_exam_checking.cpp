@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Judging answers in both exam modes, the lamps and typed mirror, the score and the records.
 #include "tst_exam_fixture.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard stays where the user types: clicking an option, a check box or a label button
 // leaves the focus in the window's typing box, so the line goes on; Tab still reaches them.
 // The clicks go through the window, the only way Qt gives focus on a click.

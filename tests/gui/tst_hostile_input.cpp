@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile text in every box whose text is read as a number or searched for: the free-practice
 // input box, the reading window's start line and search box, and the sprite's Go box. Each row
 // states what the program does with that text; no row may bring a message that is not specified,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile text in the boxes that are typed into: the practice input box, the exam's answer box,
 // the editable combo boxes and every multi-line box. Each row states what the program does
 // with that text; afterwards the box still works, the counters read as numbers and no message

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole program from the keyboard and to a screen reader: a walk with no mouse event, the
 // Tab order of every window, picture and label buttons worked by keys, Enter in the title
 // lists, and what Qt's accessibility interface tells of every control.

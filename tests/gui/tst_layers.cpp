@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Labels and shapes are drawn on the window's surface: wherever one overlaps a text box, list,
 // combo box, check box, option button or picture box, that control lies on top and takes the
 // click.

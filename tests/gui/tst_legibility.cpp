@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Code must read right: every face that shows code or titles tells look-alike characters
 // apart, list rows are tall enough for "_" and ",", and a long question wraps inside its words
 // instead of running past the edge of its box.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded random walk over every window, as a careless user drives the program, with the
 // invariants checked after every action. TAVREL_MONKEY_SEED and TAVREL_MONKEY_ACTIONS choose
 // the walk; TAVREL_MONKEY_TRACE=1 prints every action as it runs.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program writes no file: with the home folder, the XDG folders and the temporary folder
 // pointing at empty folders before Qt starts, a tour of every window (with the real message and
 // input boxes) and a random walk leave them all empty.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picture buttons: pressed picture between mouse-down and mouse-up, store picture sizes,
 // and which controls carry the hand pointer.
 #include "app/form2.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the practice input box shows beyond its text: where to begin before any practice,
 // the wrong characters as they are typed, and a rejected line. All of it is read from the
 // drawn pixels, and none of it may change what the handlers read or write.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting a practice set: the two fixed sets, free practice from a typed line number (also
 // refused and cancelled) and selective practice from the title list.
 #include "tst_practice.h"

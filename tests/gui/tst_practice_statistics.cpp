@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics tick and the seconds tick: lengths, line number, correctness lamps, speed and
 // rating, next-character hint and finger marker.
 #include "tst_practice.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keystroke checking: when a typed line is accepted, how the practice moves on (titles
 // skipped, wrap after the last line, the chosen entry repeated) and the completion messages.
 #include "tst_practice.h"

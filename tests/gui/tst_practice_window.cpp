@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The practice window itself: its state after start-up, the title lists, the display
 // options, the question pop-up and the buttons that leave the window.
 #include "tst_practice.h"

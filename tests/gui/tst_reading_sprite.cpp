@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reading sprite: opening from the fast-reading window, reading, pause and continue, Go
 // and First, moving the strip, the tooltip of the record pointer and the way back.
 #include "app/tavrelapp.h"

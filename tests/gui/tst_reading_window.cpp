@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fast-reading window: its design, automatic reading with the start-line check and the
 // speeds, the jump through the list, the font sizes, the code search and the way in and out.
 #include "app/tavrelapp.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and ending: the splash hands over to the main window (sixth tick, click or
 // double-click) with the title lists already built, and the main window ends the program.
 #include "app/form2.h"

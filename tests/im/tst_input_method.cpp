@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Chinese typed through a real input method: fcitx5 with pinyin, driven by X key events
 // (xdotool) as a user types. Runs on X11 under scripts/with-fcitx5.sh, which CTest starts on a
 // private screen with a window manager; elsewhere every test skips.

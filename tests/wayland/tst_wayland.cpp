@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program on a Wayland compositor (a private headless weston, started by
 // scripts/with-weston.sh): on Wayland alone it runs natively, opens every window and survives
 // a request to maximise one; with an X display beside it, it chooses X11.

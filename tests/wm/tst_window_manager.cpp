@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a real window manager makes of the windows: which actions it offers for each of them
 // (_NET_WM_ALLOWED_ACTIONS, read with xprop), their titles and taskbar entries, their stacking
 // and where they end up. Runs on X11 under scripts/with-wm.sh, which CTest does with openbox,

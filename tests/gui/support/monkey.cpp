@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The walk: how each action picks its target among the windows that exist, and what it does.
 #include "monkey.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The walk's purposeful actions: what a user does to get somewhere in each window (type the
 // question, start a round, search, read from a line), so that the walk reaches deep states.
 #include "monkey.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The walk's mouse actions, list and combo choices, timer ticks and close boxes.
 #include "monkey.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What must hold after every action of the walk, and how its message and input boxes are
 // answered.
 #include "monkey.h"
