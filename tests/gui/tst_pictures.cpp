@@ -19,6 +19,7 @@
 #include "reading/form5.h"
 #include "reading/form6.h"
 #include "support/guitest.h"
+#include "support/storebuttons.h"
 
 #include <QtTest>
 
@@ -131,21 +132,7 @@ private slots:
         QTest::addColumn<int>("normal");
         QTest::addColumn<int>("pressed");
         QTest::addColumn<Qt::MouseButton>("mouseButton");
-        struct Row {
-            const char *window, *name;
-            int normal, pressed;
-        };
-        static const Row rows[] = {
-            { "Form1", "Picture1", 1, 2 },
-            { "Form1", "Picture2", 3, 4 },
-            { "Form1", "Picture6", 9, 10 },
-            { "Form1", "Picture4", 11, 12 },
-            { "Form1", "Picture7", 7, 8 },
-            { "Form5", "Picture2", 13, 14 },
-            { "Form5", "Picture3", 15, 16 },
-            { "Form5", "Picture4", 17, 18 },
-        };
-        for (const Row &row : rows) {
+        for (const test::StoreButton &row : test::storeButtons) {
             for (Qt::MouseButton mouseButton : { Qt::LeftButton, Qt::RightButton }) {
                 QTest::addRow("%s.%s %s", row.window, row.name,
                     mouseButton == Qt::LeftButton ? "left" : "right")
