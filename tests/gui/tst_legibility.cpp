@@ -106,6 +106,19 @@ void verifyTextAreaWraps(VbTextArea *area)
     QVERIFY(lines > 1);
 }
 
+// The faces a one-line layout of the text draws its glyph runs from, in order.
+QStringList facesOf(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        faces.append(run.rawFont().familyName());
+    return faces;
+}
+
 } // namespace
 
 class LegibilityTest : public QObject, protected test::ProgramFixture {
@@ -188,13 +201,7 @@ private slots:
 
     void chineseKeepsItsMingFace()
     {
-        QTextLayout layout(QStringLiteral("画圆 ByVal"), songFont(9));
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        QStringList faces;
-        for (const QGlyphRun &run : layout.glyphRuns())
-            faces.append(run.rawFont().familyName());
+        const QStringList faces = facesOf(QStringLiteral("画圆 ByVal"), songFont(9));
         QVERIFY2(faces.size() == 2, qPrintable(faces.join(QLatin1Char('/'))));
         QVERIFY2(
             faces.contains(QLatin1String(latinFace)), qPrintable(faces.join(QLatin1Char('/'))));
@@ -220,14 +227,8 @@ private slots:
         } parts[] = { { u"画圆，在。", noto }, { u"ByVal mw", QLatin1String(latinFace) } };
         for (bool bold : { false, true }) {
             for (const auto &part : parts) {
-                QTextLayout layout(QString::fromUtf16(part.text), songFont(12, bold));
-                layout.beginLayout();
-                layout.createLine();
-                layout.endLayout();
-                QStringList faces;
-                for (const QGlyphRun &run : layout.glyphRuns())
-                    faces.append(run.rawFont().familyName());
-                QCOMPARE(faces, QStringList({ part.face }));
+                QCOMPARE(facesOf(QString::fromUtf16(part.text), songFont(12, bold)),
+                    QStringList({ part.face }));
             }
         }
     }
