@@ -35,6 +35,7 @@
 #include <QtTest>
 
 using namespace tavrel;
+using test::samePicture;
 
 namespace {
 
@@ -117,11 +118,6 @@ QAccessibleInterface *accessible(QWidget *control)
 QString spokenName(QWidget *control)
 {
     return accessible(control)->text(QAccessible::Name);
-}
-
-bool samePicture(const QPixmap &a, const QPixmap &b)
-{
-    return !a.isNull() && a.toImage() == b.toImage();
 }
 
 } // namespace

@@ -25,14 +25,7 @@
 
 using namespace tavrel;
 
-namespace {
-
-bool samePicture(const QPixmap &a, const QPixmap &b)
-{
-    return !a.isNull() && a.toImage() == b.toImage();
-}
-
-} // namespace
+using test::samePicture;
 
 class PicturesTest : public QObject, protected test::ProgramFixture {
     Q_OBJECT

@@ -4,6 +4,9 @@
 
 #pragma once
 
+#include <QImage>
+#include <QPixmap>
+
 namespace tavrel::test {
 
 // The picture buttons that show a store picture while pressed: window, button, and the store's
@@ -23,5 +26,11 @@ inline constexpr StoreButton storeButtons[] = {
     { "Form5", "Picture3", 15, 16 },
     { "Form5", "Picture4", 17, 18 },
 };
+
+// True when both show the same non-null picture.
+inline bool samePicture(const QPixmap &a, const QPixmap &b)
+{
+    return !a.isNull() && a.toImage() == b.toImage();
+}
 
 } // namespace tavrel::test
